@@ -12,7 +12,6 @@
 #include "database_model/core/ZqServicos.h"
 #include "database_processor/core/ColunasDaPlanilha.h"
 #include "database_processor/core/TextosDoKRQ.h"
-#include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
@@ -88,10 +87,10 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
      false, [](TFormKRQ& j) { j.ActClonarBancodeDadosExecute(); }},
     {C::ActGravarBackup, "Gravar cópia de segurança (\"backup\")",
      "Grava dados de um banco de dados existente em um arquivo cópia de segurança (\"backup\") ", semAtalho, semImagem,
-     false, [](TFormKRQ& j) { j.GravaCopiaDeSeguranca(); }},
+     false, [](TFormKRQ& j) { j.copias_->GravaCopiaDeSeguranca(); }},
     {C::ActRestauraBackup, "Restaurar dados da cópia de segurança (\"backup\")",
      "Restaura os dados de um banco de dados existente com os dados de um arquivo cópia de segurança (\"backup\") ",
-     semAtalho, semImagem, false, [](TFormKRQ& j) { j.RestauraCopiaDeSeguranca(); }},
+     semAtalho, semImagem, false, [](TFormKRQ& j) { j.copias_->RestauraCopiaDeSeguranca(); }},
     {C::ActExportaOrvan, "Enviar dados para Orvan Vivo", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) { j.ActExportaOrvanExecute(); }},
     {C::ActGravaArquivoOrvan, "Gravar dados em arquivo Orvan Vivo", nullptr, semAtalho, semImagem, false,
@@ -123,27 +122,28 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
          if (j.RelatorioMostrado()) j.PaginaDoRelatorio().SelecionaTudo();
      }},
     {C::ActCopiar, "Copiar", nullptr, Qt::CTRL | Qt::Key_C, QStyle::SP_FileLinkIcon, false,
-     [](TFormKRQ& j) { j.ActCopiarExecute(); }},
+     [](TFormKRQ& j) { j.transferencia_->ActCopiarExecute(); }},
     {C::ActColar, "Colar ", "Colocar texto área de transferência no local selecionado", Qt::CTRL | Qt::Key_V,
-     QStyle::SP_DirLinkIcon, false, [](TFormKRQ& j) { j.ActColarExecute(); }},
-    {C::ActCut, "Recortar", nullptr, Qt::CTRL | Qt::Key_X, semImagem, false, [](TFormKRQ& j) { j.ActCutExecute(); }},
+     QStyle::SP_DirLinkIcon, false, [](TFormKRQ& j) { j.transferencia_->ActColarExecute(); }},
+    {C::ActCut, "Recortar", nullptr, Qt::CTRL | Qt::Key_X, semImagem, false,
+     [](TFormKRQ& j) { j.transferencia_->ActCutExecute(); }},
     {C::Actlimpar, "Limpar conteúdo selecionado", nullptr, QKeyCombination(Qt::Key_Delete), semImagem, false,
-     [](TFormKRQ& j) { j.ActlimparExecute(); }},
+     [](TFormKRQ& j) { j.transferencia_->ActlimparExecute(); }},
     {C::ActCopiarRegistro, "Copiar registro selecionado (todos os campos)  ", nullptr, Qt::ALT | Qt::Key_C, semImagem,
-     false, [](TFormKRQ& j) { j.ActCopiarRegistroExecute(); }},
+     false, [](TFormKRQ& j) { j.transferencia_->ActCopiarRegistroExecute(); }},
     {C::ActColarRegistroSelecionado, "Colar registro inteiro (todos os campos)", nullptr, Qt::ALT | Qt::Key_V,
-     semImagem, false, [](TFormKRQ& j) { j.ActColarRegistroExecute(); }},
+     semImagem, false, [](TFormKRQ& j) { j.transferencia_->ActColarRegistroExecute(); }},
     {C::ActColarNovoRegistro, "Colar como novo registro (todos os campos)", nullptr, Qt::SHIFT | Qt::ALT | Qt::Key_V,
-     semImagem, false, [](TFormKRQ& j) { j.ActColarNovoRegistroExecute(); }},
+     semImagem, false, [](TFormKRQ& j) { j.transferencia_->ActColarNovoRegistroExecute(); }},
     {C::ActCortarRegistro, "Recortar registro selecionado", nullptr, Qt::ALT | Qt::Key_X, semImagem, false,
-     [](TFormKRQ& j) { j.ActCortarRegistroExecute(); }},
+     [](TFormKRQ& j) { j.transferencia_->ActCortarRegistroExecute(); }},
     // The tool bar's record copy and pastes: on the grid page they take the visible fields only, and say so.
     {C::ActDemoCopiarRegistro, "Copiar registro selecionado (apenas campos visíveis)", nullptr, semAtalho, semImagem,
-     false, [](TFormKRQ& j) { j.ActDemoCopiarRegistroExecute(); }},
+     false, [](TFormKRQ& j) { j.transferencia_->ActDemoCopiarRegistroExecute(); }},
     {C::ActDemoColarRegistroSelecionado, "Colar registro inteiro (apenas campos visíveis)", nullptr, semAtalho,
-     semImagem, false, [](TFormKRQ& j) { j.ActDemoColarRegistroExecute(); }},
+     semImagem, false, [](TFormKRQ& j) { j.transferencia_->ActDemoColarRegistroExecute(); }},
     {C::ActDemoColarNovoRegistro, "Colar como novo registro (apenas campos visíveis)", nullptr, semAtalho, semImagem,
-     false, [](TFormKRQ& j) { j.ActDemoColarNovoRegistroExecute(); }},
+     false, [](TFormKRQ& j) { j.transferencia_->ActDemoColarNovoRegistroExecute(); }},
     {C::ActExcluiRegistro, "Excluir registro (linha da planilha ou ficha)", "Exclui registro selecionado",
      Qt::CTRL | Qt::Key_Delete, QStyle::SP_TrashIcon, false, [](TFormKRQ& j) { j.ActExcluiRegistroExecute(); }},
     {C::ActLocalizaTexto, "Localizar texto", "Localiza texto no relatório", QKeyCombination(Qt::Key_F3), semImagem,
@@ -153,13 +153,14 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
     {C::ActLocalizaTextoAnterior, "Localizar texto atrás", "Localiza ocorrência anterior do texto procurado ",
      Qt::SHIFT | Qt::Key_F3, semImagem, false, [](TFormKRQ& j) { j.ActLocalizaTextoAnteriorExecute(); }},
     {C::ActLocalizaRegistro, "Localizar registro ...", "Localizar registro segundo critérios a definir",
-     QKeyCombination(Qt::Key_F3), QStyle::SP_FileDialogContentsView, false, [](TFormKRQ& j) { j.LocalizaRegistro(); }},
+     QKeyCombination(Qt::Key_F3), QStyle::SP_FileDialogContentsView, false,
+     [](TFormKRQ& j) { j.localizacao_->LocalizaRegistro(); }},
     {C::ActLocalizaRegistroAdiante, "Localizar próximo registro ",
      "Localiza próximo registro no banco de dados que satisfaça os critérios de localização", Qt::CTRL | Qt::Key_F3,
-     QStyle::SP_MediaSeekForward, false, [](TFormKRQ& j) { j.LocalizaRegistroAdiante(); }},
+     QStyle::SP_MediaSeekForward, false, [](TFormKRQ& j) { j.localizacao_->LocalizaRegistroAdiante(); }},
     {C::ActLocalizaRegistroAnterior, "Localizar registro anterior",
      "Localiza registro anterior no banco de dados que satisfaça os critérios de localização", Qt::SHIFT | Qt::Key_F3,
-     QStyle::SP_MediaSeekBackward, false, [](TFormKRQ& j) { j.LocalizaRegistroAnterior(); }},
+     QStyle::SP_MediaSeekBackward, false, [](TFormKRQ& j) { j.localizacao_->LocalizaRegistroAnterior(); }},
     {C::ActMostraTodasColunas, "Mostrar todas as colunas da tabela de dados",
      "Torna visíveis todas as colunas da planilha", semAtalho, QStyle::SP_FileDialogDetailedView, false,
      [](TFormKRQ& j) { j.ActMostraTodasColunasExecute(); }},
@@ -178,18 +179,18 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
      [](TFormKRQ& j) { j.ActNovoRegistroExecute(); }},
     {C::ActSelecionaRegistros, "Selecionar registros (fichas) visíveis",
      "Selecionar (filtrar) registros segundo critérios a definir", Qt::CTRL | Qt::Key_R, semImagem, false,
-     [](TFormKRQ& j) { j.ActSelecionaRegistrosExecute(); }},
+     [](TFormKRQ& j) { j.localizacao_->ActSelecionaRegistrosExecute(); }},
     {C::ActOrdenaChavePrimaria, "Ordenar dados na ordem em que registros foram criados",
      "Ordena dados de forma crescente, na ordem em que os registros foram criados no banco de dados", semAtalho,
-     QStyle::SP_ArrowRight, false, [](TFormKRQ& j) { j.ActOrdenaChavePrimariaExecute(); }},
+     QStyle::SP_ArrowRight, false, [](TFormKRQ& j) { j.localizacao_->ActOrdenaChavePrimariaExecute(); }},
     {C::ActOrdenaSimplesCrescente, "Ordenar dados de forma crescente segundo campo atual",
      "Ordena dados de forma crescente, usando campo atual", semAtalho, QStyle::SP_ArrowUp, false,
-     [](TFormKRQ& j) { j.ActOrdenaSimplesCrescenteExecute(); }},
+     [](TFormKRQ& j) { j.localizacao_->ActOrdenaSimplesCrescenteExecute(); }},
     {C::ActOrdenaSimplesDecrescente, "Ordenar dados de forma decrescente segundo campo atual",
      "Ordena dados de forma decrescente, usando campo atual", semAtalho, QStyle::SP_ArrowDown, false,
-     [](TFormKRQ& j) { j.ActOrdenaSimplesDecrescenteExecute(); }},
+     [](TFormKRQ& j) { j.localizacao_->ActOrdenaSimplesDecrescenteExecute(); }},
     {C::ActOrdenaDados, "Definir critério de ordenação de dados", "Define critérios para ordenação de dados", semAtalho,
-     QStyle::SP_FileDialogInfoView, false, [](TFormKRQ& j) { j.ActOrdenaDadosExecute(); }},
+     QStyle::SP_FileDialogInfoView, false, [](TFormKRQ& j) { j.localizacao_->ActOrdenaDadosExecute(); }},
     // The item names the command but has no handler of its own: it does nothing.
     {C::ActCancelaOrdenacao, "Cancelar ordenação de dados", nullptr, semAtalho, semImagem, false, [](TFormKRQ&) {}},
     {C::ActTabelasDeVariaveis, "Modificar tabela de variáveis qualitativas ou dicotômicas", nullptr, semAtalho,
@@ -306,10 +307,10 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
     // so it is never built (it stays disabled) and shows the ticked state of its picture.
     {C::ActReadonly, "Somente leitura", nullptr, semAtalho, semImagem, true, nullptr},
     {C::ActRecalculaRegistroAtual, "Recalcular registro atual", "Recalcula campos tipo equação do registro selecionado",
-     semAtalho, QStyle::SP_BrowserReload, false, [](TFormKRQ& j) { j.ActRecalculaRegistroAtualExecute(); }},
+     semAtalho, QStyle::SP_BrowserReload, false, [](TFormKRQ& j) { j.equacoes_->ActRecalculaRegistroAtualExecute(); }},
     {C::ActRecalculaTodosRegistros, "Recalcular todos os registros",
      "Recalcular campos equação de todo o banco de dados", semAtalho, QStyle::SP_BrowserReload, false,
-     [](TFormKRQ& j) { j.ActRecalculaTodosRegistrosExecute(); }},
+     [](TFormKRQ& j) { j.equacoes_->ActRecalculaTodosRegistrosExecute(); }},
     {C::ActExportaDados, "Exportar dados", "Grava dados e campos visíveis em arquivos de outros programas", semAtalho,
      QStyle::SP_DriveNetIcon, false, [](TFormKRQ& j) { j.ActExportaDadosExecute(); }},
     // The print button of the window: what it prints follows the page. Its picture is drawn (the style has none).
@@ -319,26 +320,26 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
      semImagem, false, [](TFormKRQ& j) { j.ActlarguraColunaExecute(); }},
     {C::ActMargemTopoEdit, "Selecionar altura da margem (em mm)",
      "Permite definir altura em mm da margem acima da planilha", semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActMargemTopoEditExecute(); }},
+     [](TFormKRQ& j) { j.margens_->ActMargemTopoEditExecute(); }},
     {C::ActMargemTopoOcultar, "Retirar margem superior", "Coloca a margem acima da planilha com altura mínima",
-     semAtalho, semImagem, false, [](TFormKRQ& j) { j.DefineMargemAcima(MargemMinima, true); }},
+     semAtalho, semImagem, false, [](TFormKRQ& j) { j.margens_->DefineMargemAcima(MargemMinima, true); }},
     {C::ActMargemEsqEdit, "Selecionar largura da margem (em mm)",
      "Permite definir largura em mm da margem à esquerda da planilha", semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActMargemEsqEditExecute(); }},
+     [](TFormKRQ& j) { j.margens_->ActMargemEsqEditExecute(); }},
     {C::ActMargemEsqOcultar, "Retirar margem esquerda", "Coloca a margem à esquerda da planilha com largura mínima",
-     semAtalho, semImagem, false, [](TFormKRQ& j) { j.DefineMargemEsquerda(MargemMinima, true); }},
+     semAtalho, semImagem, false, [](TFormKRQ& j) { j.margens_->DefineMargemEsquerda(MargemMinima, true); }},
     {C::ActMargemCentralizar, "Centralizar planilha na tela",
      "Ajustar a margem esquerda para que a planilha fique no centro da tela", semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActMargemCentralizarExecute(); }},
+     [](TFormKRQ& j) { j.margens_->ActMargemCentralizarExecute(); }},
     {C::ActMargemEsqFichasEdit, "Selecionar largura da margem (em mm)",
      "Permite definir largura em mm da margem à esquerda dos campos", semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActMargemEsqFichasEditExecute(); }},
+     [](TFormKRQ& j) { j.margens_->ActMargemEsqFichasEditExecute(); }},
     {C::ActMargemEsqFichasOcultar, "Retirar margem esquerda",
      "Coloca a margem à esquerda da planilha com largura mínima", semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.DefineMargemFichas(MargemMinima, false); }},
+     [](TFormKRQ& j) { j.margens_->DefineMargemFichas(MargemMinima, false); }},
     {C::ActMargemFichasCentralizar, "Centralizar campos na tela",
      "Ajustar a margem esquerda para que os campos fiquem no centro da tela", semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActMargemFichasCentralizarExecute(); }},
+     [](TFormKRQ& j) { j.margens_->ActMargemFichasCentralizarExecute(); }},
 };
 
 namespace {
@@ -461,7 +462,20 @@ void TFormKRQ::criaAcoes() {
             [somenteLeitura](bool marcado) { somenteLeitura->setIcon(iconeDeCadeado(marcado)); });
     somenteLeitura->setIcon(iconeDeCadeado(false));
     somenteLeitura->setChecked(true);
-    criaComandosDeFiltro();
+    // Ctrl+L repeats the record search forwards once there is one, else opens it.
+    auto* localizar = new QAction(this);
+    localizar->setObjectName(QStringLiteral("ActLocalizar"));
+    localizar->setShortcut(Qt::CTRL | Qt::Key_L);
+    localizar->setToolTip(QStringLiteral("Permite localizar palavras ou expressões"));
+    addAction(localizar);
+    connect(localizar, &QAction::triggered, this, [this] { ActLocalizarExecute(); });
+}
+
+void TFormKRQ::ActLocalizarExecute() {
+    if (PageControlPrincipal->currentIndex() == pgRelatorio)
+        ActLocalizarNoRelatorio(); // the report's text search
+    else
+        localizacao_->Localiza();
 }
 
 void TFormKRQ::criaMenus() {
@@ -779,7 +793,7 @@ void TFormKRQ::criaPaginas(QWidget* meio) {
     });
     // The grid's own Ctrl+V reaches it only while the paste command is disabled, as it is when another program
     // filled the clipboard and the window was not told: the window looks at the clipboard again and pastes.
-    connect(GridDados, &TDBPlanilha::AposColar, this, [this] { ActColarExecute(); });
+    connect(GridDados, &TDBPlanilha::AposColar, this, [this] { transferencia_->ActColarExecute(); });
     vp->addWidget(PanelGrid);
     TabFichas = painel(PageControlPrincipal, "TabFichas");
     auto* vf = disposicao<QVBoxLayout>(TabFichas);
@@ -856,7 +870,17 @@ TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWid
     criaLayout();
     criaComandosDeRegistros();
     criaEditoresDeCelula();
-    criaComandosDaAreaDeTransferencia();
+    localizacao_ =
+        std::make_unique<TLocalizacaoDoKRQ>(static_cast<IJanelaDaLocalizacao&>(*this), *this, tabelaDados_, DataSource,
+                                            visao_, *GridDados, campos_, contexto_.CriteriosDeOrdenacao);
+    copias_ =
+        std::make_unique<TCopiasDeSegurancaDoKRQ>(static_cast<IJanelaDasCopias&>(*this), tabelaDados_, PastaDosDados);
+    equacoes_ = std::make_unique<TEquacoesDoKRQ>(static_cast<IJanelaDasEquacoes&>(*this), *this,
+                                                 *Acao(tComandoKRQ::ActRecalculaTodosRegistros), tabelaDados_,
+                                                 DataSource, campos_, *GridDados, *SBAreaDeTrabalho);
+    margens_ = std::make_unique<TMargensDoKRQ>(*this, static_cast<const TControlesDoKRQ&>(*this), Configuracoes);
+    transferencia_ = std::make_unique<TTransferenciaDoKRQ>(static_cast<IJanelaDaTransferencia&>(*this), *GridDados,
+                                                           tabelaDados_, DataSource, registros_);
     PreparaMenus();
     criaComandosDaGrade();
     CriaAbaDeRelatorio();
@@ -939,7 +963,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
     e.CapsLock = CapsLock;
     e.NumLock = NumLock;
     e.Insercao = InsercaoAtiva;
-    e.CriteriosDeLocalizacao = DlgFiltraLocaliza && DlgFiltraLocaliza->TemLocalizacao();
+    e.CriteriosDeLocalizacao = localizacao_ && localizacao_->TemLocalizacao();
     e.RegistroNaAreaDeTransferencia = registros_.RegistroNaAreaDeTransferencia();
     e.TextoNaAreaDeTransferencia = registros_.TextoNaAreaDeTransferencia();
     PreencheEstadoDoRelatorio(e);
@@ -981,6 +1005,12 @@ void TFormKRQ::aplicaEstado(const tEstadoDosItens& itens) {
             }
         }
     }
+}
+
+int TFormKRQ::PaginaAtual() const { return PageControlPrincipal->currentIndex(); }
+
+void TFormKRQ::AreaDeTransferenciaMudou() {
+    if (!fechando_) aplicaRegras();
 }
 
 void TFormKRQ::aplicaRegras() {

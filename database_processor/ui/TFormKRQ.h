@@ -16,6 +16,11 @@
 #include "database_processor/core/VisaoDoKRQ.h"
 #include "database_processor/core/Vz_ord.h"
 #include "database_processor/core/Zqshwcp.h"
+#include "database_processor/ui/CopiasDeSegurancaDoKRQ.h"
+#include "database_processor/ui/EquacoesDoKRQ.h"
+#include "database_processor/ui/LocalizacaoDoKRQ.h"
+#include "database_processor/ui/MargensDoKRQ.h"
+#include "database_processor/ui/TransferenciaDoKRQ.h"
 #include "platform/tabelas/TabelaParadox.h"
 #include "base/ui/Aplicacao.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
@@ -46,7 +51,6 @@ class QToolButton;
 class TControleTabelas;
 class TEstrutBancoDeDados;
 class TStatusBar;
-class TDlgFiltraLocalizaRegistros;
 class TDBPlanilha;
 class TAbaDeRelatorio;
 class TJanelasDoRelatorio;
@@ -101,8 +105,6 @@ struct TControlesDoKRQ {
     QMenuBar* MainMenuKRQ = nullptr;
     QTimer* TimerRelogio = nullptr;
 
-    // The filter and locate dialog, made once.
-    TDlgFiltraLocalizaRegistros* DlgFiltraLocaliza = nullptr;
     TEditInteiro* EditINumControle = nullptr;
     QToolButton* SpeedButtonUp = nullptr;
     QToolButton* SpeedButtonDown = nullptr;
@@ -137,7 +139,13 @@ struct TControlesDoKRQ {
 };
 
 // The controls are a private base: the window's code names them as its own, its tests read them through Controles().
-class TFormKRQ : public QMainWindow, public IDonoDosPaineis, private TControlesDoKRQ {
+class TFormKRQ : public QMainWindow,
+                 public IDonoDosPaineis,
+                 private IJanelaDaTransferencia,
+                 private IJanelaDaLocalizacao,
+                 private IJanelaDasCopias,
+                 private IJanelaDasEquacoes,
+                 private TControlesDoKRQ {
     Q_OBJECT
 public:
     // contexto: what the run keeps beyond any one database, made by main and outliving the window.
@@ -150,15 +158,21 @@ public:
     }
     // The open table's records in view, as the grid and the record sheets walk them.
     TConjuntoDeDados& Dados() { return DataSource; }
-    // Whether the report page shows what the records in view give now.
-    bool RelatorioEmDia() const { return RelatorioAtualizado; }
-    // The grid's stripes' contrast (percent), the report page's zoom as the view settings keep them.
-    int Contraste() const { return ContrasteZebrado; }
-    int ZoomDaVisao() const { return ZoomDoRelatorio; }
-    // The widths and alignments kept while a command rebuilds the grid's columns.
-    const TInstantaneoDasColunas& Instantaneo() const { return InstantaneoDasColunas; }
-    // The records the last recalculation of every record went through.
-    int RegistrosRecalculados() const { return RegistrosProcessados; }
+    // For the window's tests: whether the report page shows what the records in view give now, the widths and
+    // alignments kept while a command rebuilds the grid's columns, and the records the last recalculation of every
+    // record went through.
+    template <class Chave = TChaveDosTestes> bool RelatorioEmDia() const {
+        SoParaTestes<Chave>(*this);
+        return RelatorioAtualizado;
+    }
+    template <class Chave = TChaveDosTestes> const TInstantaneoDasColunas& Instantaneo() const {
+        SoParaTestes<Chave>(*this);
+        return InstantaneoDasColunas;
+    }
+    template <class Chave = TChaveDosTestes> int RegistrosRecalculados() const {
+        SoParaTestes<Chave>(*this);
+        return equacoes_->RegistrosProcessados();
+    }
     // For the window's tests: what the record sheets' panel information item refers to (none: hidden), the grid's
     // open cell editor and the record-sheet control bound to a column.
     template <class Chave = TChaveDosTestes> QWidget* AlvoDoPainelDeInformacao() const {
@@ -174,16 +188,12 @@ public:
         return controldoField(campo);
     }
 
-    TEstrutBancoDeDados& Estrutura() { return *estrutura_; }
+    TEstrutBancoDeDados& Estrutura() override { return *estrutura_; }
     TControleTabelas& Tabelas() { return *tabelas_; }
     TTabelaParadox& TabelaDados() { return tabelaDados_; }
-    const std::vector<TCampoDoPainel>& Campos() const { return campos_; }
     bool TabelaAberta() const { return tabelaDados_.Aberta(); }
     // The open database's name, or "Nenhum banco de dados".
     QString NomeDoBancoAberto() const;
-
-    // The report page, which the report's commands ask (zoom, undo, the ruler).
-    TAbaDeRelatorio& PaginaDoRelatorio() const { return *AbaRelatorio; }
 
     // The command's action, made from the window's table of commands.
     QAction* Acao(tComandoKRQ c) const;
@@ -205,10 +215,6 @@ public:
     // --- the record reports and their configuration
     // The record-report writer over the view, brought up to date with it.
     TRelatorioDeRegistros& RelatorioDeRegistros();
-    // The report configuration and options of the processor's context, which its configuration form edits.
-    tEstadoDoRelatorio& EstadoDoRelatorio() { return contexto_.Relatorio; }
-    // The record reports' layout of the processor's context, which the configuration form's database page edits.
-    TLayoutRelatorioBD& LayoutDosRelatorios() { return contexto_.LayoutDosRelatorios; }
     // The report configuration form and the file dialogs of the processor's context.
     TJanelasDoRelatorio& JanelasDoRelatorio();
 
@@ -231,17 +237,7 @@ public:
     // The first record-sheet panel titled so (the text before a line break, cut to 40 characters); the last
     // panel when none is; none on an empty sheet.
     TPainel* PainelPeloTitulo(const QString& titulo) const;
-    void MostraRegistroNasFichas();
-
-    // --- grid columns, widths and margins
-    void GuardaLargurasDasColunas();
-    void OcultaCampos();
-    // minimo -1: the width the column's title and contents need.
-    void AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo);
-    void DefineMargemEsquerda(int largura, bool gravar);
-    void DefineMargemFichas(int largura, bool gravar);
-    // Back to the record of that REG_NUM (as NumeroDoRegistroAtual gave it) and to the field's column.
-    void PosicionaNoRegistro(const QString& campo, int numero);
+    void MostraRegistroNasFichas() override;
 
     // --- the report page
     // The report no longer matches what it shows: written again at once when its page is showing.
@@ -268,6 +264,8 @@ private:
     const std::vector<TColunaDaGradeKRQ>& ColunasDaGradeAtual() const { return colunas_; }
     // Whether the report page is the page shown.
     bool RelatorioMostrado() const;
+    // The report page, which the report's commands ask (zoom, undo, the ruler).
+    TAbaDeRelatorio& PaginaDoRelatorio() const { return *AbaRelatorio; }
     // Whether the command has a handler; one that has none stays disabled whatever the rules say.
     static bool AcaoConstruida(tComandoKRQ c);
 
@@ -276,6 +274,19 @@ private:
     T_DBF& TabelaDosPaineis() override { return dbf_; }
     TControleTabelas& TabelasDeOpcoes() override { return *tabelas_; }
     const TContextoDosBancos& ContextoDosBancos() override { return contexto_.Bancos; }
+
+    // IJanelaDaTransferencia and IJanelaDasEquacoes: the clipboard's and the equations' steps that are the window's.
+    int PaginaAtual() const override;
+    TAbaDeRelatorio* AbaDoRelatorio() const override { return AbaRelatorio; }
+    void RegistroMudou() override { aposMudarDeRegistro(); }
+    void NovoRegistro() override { ActNovoRegistroExecute(); }
+    void ExcluiRegistro() override { ActExcluiRegistroExecute(); }
+    void AreaDeTransferenciaMudou() override;
+    // IJanelaDaLocalizacao: the steps of locating, filtering and sorting that are the window's.
+    void RelatorioDesatualizado() override { RelatorioAtualizado = false; }
+    // IJanelaDasCopias: closing and choosing the database around a backup.
+    void FechaBancoDeDados() override { ActFecharBandoDeDadosExecute(); }
+    void EscolheBancoDeDados() override { ActAbrirBDExecute(); }
 
     // --- start-up and settings
     void LeConfiguracoes();
@@ -292,7 +303,7 @@ private:
     void LiberaPaineis();
     void MostraNomeDoBancoDeDados(const QString& nome);
     void AjustaMargensDaPlanilha();
-    void AtualizaContadoresDeCampos();
+    void AtualizaContadoresDeCampos() override;
 
     // --- exports, hand-over and printing of the records in view (TFormKRQExportacoes.cpp)
     // The records in view and the grid's columns as the writers read them.
@@ -301,28 +312,14 @@ private:
     // --- the command state
     tEstadoDoKRQ EstadoDoKRQ() const;
 
-    // --- locate, filter and sort
-    // The records in view again: the selected ones, in the order in force.
-    void FiltraRegistrosSelecionados();
-    // A table just opened: its view made afresh (no order, no field kept hidden, no record found) and the filter
-    // dialog's conditions forgotten.
-    void ReiniciaFiltrosDoBanco();
-
-    // --- records: navigation, editing, hiding, deleting, backup, the cell editors and the record clipboard
-    // (TFormKRQRegistros.cpp, TFormKRQEditores.cpp, TFormKRQAreaDeTransferencia.cpp)
+    // --- records: navigation, editing, hiding, deleting and the cell editors (TFormKRQRegistros.cpp,
+    // TFormKRQEditores.cpp)
     // The record-number box: the current REG_NUM (empty without one) unless the box is being typed in.
     void MostraNumeroDoRegistro();
     bool EhEditorDaCelula(const QObject* o) const;
     // The memo panel's buttons fitted to its width.
     void PanelMemoResize();
-    // The record commands told what the clipboard holds now.
-    void VerificaAreaDeTransferencia();
-    void CopiaRegistroDaPlanilha();
-    void CopiaRegistroCompleto();
-    void ColaRegistro();
-    bool RegistroVazio() const;
-    // --- record sheets, page switch, counters, column hint and equation fields (TFormKRQFichas.cpp,
-    // TFormKRQEquacoes.cpp)
+    // --- record sheets, page switch, counters and column hint (TFormKRQFichas.cpp)
     TPainel* PainelSobOCursor() const;
     void PreparaFichas();
     void GravaRegistroNovo();
@@ -335,10 +332,10 @@ private:
     // record-sheet control with the focus (of any kind), the grid's cell editors and memo panel, the grid's
     // in-place editor. False when a value was refused (said, and left in its control to be mended): the command
     // then does nothing.
-    bool GravaEdicaoEmCurso();
+    bool GravaEdicaoEmCurso() override;
     // Before a writer reads the view or the program ends: GravaEdicaoEmCurso, then the pending record posted,
     // so that what is written is what the grid shows. False (said) when a value or the post was refused.
-    bool ConcluiRegistroEmEdicao();
+    bool ConcluiRegistroEmEdicao() override;
     // Whether a value is being typed and not yet in the record: a cell's editor open over the grid, or a
     // record-sheet field the user changed and has not left.
     bool EdicaoEmCurso() const;
@@ -357,21 +354,19 @@ private:
     void MostraContagemDeCamposVisiveis(QLabel* rotulo);
     void EscreveCabecalhoDoRelatorio(QTextCursor& cursor, bool tabela);
 
-    TCamposEquacao& Avaliador();
-    std::optional<double> CalculaEquacao(const QString& equacao);
-    bool ValorDoCampoParaEquacao(const QString& campo, double& valor);
-    // Recomputes the current record's equations (all but the excluded panel's): run after every stored value,
-    // post and change of the grid's data.
-    void RecalculaCamposEquacao(TPainel* excluido = nullptr);
-    void RecalculaTodosOsRegistros();
-    QString EquacaoDoCampo(const QString& campo) const;
     // --- the owner-drawn main menu and the hints (TFormKRQMenus.cpp)
     void PreparaMenus();
     // --- grid columns, widths and alignments, the view settings, the grid's layout and menu (TFormKRQColunas.cpp)
+    void GuardaLargurasDasColunas() override;
+    void OcultaCampos() override;
+    // minimo -1: the width the column's title and contents need.
+    void AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo);
+    // Back to the record of that REG_NUM (as NumeroDoRegistroAtual gave it) and to the field's column.
+    void PosicionaNoRegistro(const QString& campo, int numero) override;
     QString ArquivoDaVisao() const;
     void GravaConfiguracaoDaVisao();
     void LeConfiguracaoDaVisao();
-    void RestauraLargurasDasColunas();
+    void RestauraLargurasDasColunas() override;
     // The grid's columns built again from the fields' visible flags.
     void RefazColunasDaGrade();
     // A column dragged from one place of the grid to another (display positions).
@@ -379,8 +374,6 @@ private:
     void AjustaLargurasDasColunas();
     void AplicaAparenciaDaPlanilha();
     void DefineContraste(int contraste);
-    void DefineMargemAcima(int altura, bool gravar);
-    void OrdenaPeloCampoAtual(bool decrescente);
     // --- the report page, its printing and the Word and statistics-file exports (TFormKRQRelatorio.cpp)
     void CriaAbaDeRelatorio();
     // The page's signals no longer reach the window being destroyed (its pages go after its members).
@@ -409,26 +402,10 @@ private:
     // What an item of the rules or the page tables stands for: the command's action, or the part's objects.
     QList<QObject*> objetosDoItem(const tItemKRQ& item) const;
     void mostraPaginas(bool aberta);
-    void criaComandosDeFiltro();
-    // The record a search found (-1: none, said in the message; the record `antes` stays current), shown in the
-    // view made again.
-    void mostraRegistroLocalizado(int r, int antes, const QString& semOcorrencia);
-    // The next or the previous occurrence of the last record search.
-    void localizaVizinho(bool adiante);
     void criaComandosDeRegistros();
     void criaEditoresDeCelula();
-    void criaComandosDaAreaDeTransferencia();
     // After the current record changed under a command: the record sheets, the number box and the counters.
     void aposMudarDeRegistro();
-    // Closes the open database before a backup or a restore; false when it stays open.
-    bool fechaParaCopiaDeSeguranca();
-    void copiaRegistro(bool soVisiveis);
-    // The clipboard's record under this database's field names; false, with nothing to paste, when the clipboard
-    // holds no record or the user declines a paste that leaves fields behind.
-    bool colagemDaAreaDeTransferencia(QStringList& linhas);
-    void colaRegistro(bool soVisiveis, const QStringList& linhas);
-    void colaSobreORegistro(bool soVisiveis);
-    void colaComoNovo(bool soVisiveis);
     // A change of the current record or of a value: the equations follow, once (their own values change the
     // record too).
     void DataSourceDataChange();
@@ -480,19 +457,11 @@ private:
     void ActImprimeTabelaExecute();
     void ActImprimeFichaEmBrancoExecute();
     void ActImprimirFichaAtualExecute();
-    void LocalizaRegistro();
-    void LocalizaRegistroAdiante();
-    void LocalizaRegistroAnterior();
     void ActLocalizarExecute();
-    void ActSelecionaRegistrosExecute();
-    void ActOrdenaDadosExecute();
-    void ActOrdenaChavePrimariaExecute();
     void ActOcultaRegistroExecute();
     void ActNovoRegistroExecute();
     void ActExcluiRegistroExecute();
     void ActMostraTodosRegistrosExecute();
-    void GravaCopiaDeSeguranca();
-    void RestauraCopiaDeSeguranca();
     void ActHomeExecute();
     void ActUpExecute();
     void ActDownExecute();
@@ -507,24 +476,11 @@ private:
     void SBMemoConfirmarClick();
     void SBMemoCancelarClick();
     void SBMemoRestaurarClick();
-    void ActCopiarExecute();
-    void ActColarExecute();
-    void ActCutExecute();
-    void ActlimparExecute();
-    void ActCopiarRegistroExecute();
-    void ActCortarRegistroExecute();
-    void ActColarRegistroExecute();
-    void ActColarNovoRegistroExecute();
     // Reached from the number box's Enter key and the record sheets' right button, as the user reaches them.
     void EditINumControleEnter();
     void PopFichasPopup(const QPoint& global);
-    void ActDemoCopiarRegistroExecute();
-    void ActDemoColarRegistroExecute();
-    void ActDemoColarNovoRegistroExecute();
     void ActInfoPainelExecute();
     void PageControlPrincipalChange();
-    void ActRecalculaRegistroAtualExecute();
-    void ActRecalculaTodosRegistrosExecute();
     void ActSelecionaCamposVisiveisExecute();
     void ActOcultaCampoExecute();
     void ActMostraTodasColunasExecute();
@@ -533,13 +489,6 @@ private:
     void DefineLargurasAutomaticas(bool automaticas);
     void ActConfiguraLayOutExecute();
     void ActUsarFontesNaPlanilhaExecute();
-    void ActMargemTopoEditExecute();
-    void ActMargemEsqEditExecute();
-    void ActMargemCentralizarExecute();
-    void ActMargemEsqFichasEditExecute();
-    void ActMargemFichasCentralizarExecute();
-    void ActOrdenaSimplesCrescenteExecute();
-    void ActOrdenaSimplesDecrescenteExecute();
     // The report's own commands: written again, its configuration, its header and footer.
     void ActUpdaterelatorioExecute();
     void ActionConfiguraRelatorioExecute();
@@ -597,7 +546,6 @@ private:
     int MovimentoAutomatico = 0;
     int ContrasteZebrado = 100;
     bool PrimeiraAtivacao = true;
-    bool CabecalhoCopiado = false;
     bool RelatorioAtualizado = false;
     bool CapsLock = false, NumLock = false, InsercaoAtiva = true;
 
@@ -606,8 +554,6 @@ private:
     QPointer<QWidget> AlvoDaInformacao;
     // The report page's mode: 0 table, 1 record sheets (kept by the report tab when it has one).
     int ModoDoRelatorio = 0;
-    bool RecalculandoRegistro = false;
-    int RegistrosProcessados = 0;
     TInstantaneoDasColunas InstantaneoDasColunas;
     int ZoomDoRelatorio = 100; // the report page's zoom, kept in the view settings
     // The grid's own colours while it shows the record sheets' look, to go back to.
@@ -626,6 +572,13 @@ private:
     TTabelaParadox tabelaDados_;
     TVisaoDoKRQ visao_{tabelaDados_, DataSource};
     TRegistrosDoKRQ registros_{tabelaDados_, DataSource, visao_};
+    // The clipboard's commands, made once the grid is; they go before the records they work on.
+    std::unique_ptr<TTransferenciaDoKRQ> transferencia_;
+    // Locating, filtering and sorting the records, with the filter and locate dialog; made once the grid is.
+    std::unique_ptr<TLocalizacaoDoKRQ> localizacao_;
+    std::unique_ptr<TCopiasDeSegurancaDoKRQ> copias_;
+    std::unique_ptr<TEquacoesDoKRQ> equacoes_;
+    std::unique_ptr<TMargensDoKRQ> margens_;
     std::vector<TCampoDoPainel> campos_;
     std::vector<TColunaDaGradeKRQ> colunas_;
     std::array<QAction*, NumeroDeComandosKRQ> acoes_{};
@@ -640,11 +593,9 @@ private:
     TRelogioDoKRQ* relogio_ = nullptr; // the upper bar's clock, a child of the window
     std::unique_ptr<TVisaoDosRegistros> visaoDoRelatorio_;
     std::unique_ptr<TRelatorioDeRegistros> relatorioDeRegistros_;
-    std::unique_ptr<TCamposEquacao> avaliador_;
     class TFiltroDasFichas;
     TFiltroDasFichas* filtroDasFichas_ = nullptr;
     bool mostrandoFichas_ = false;
-    bool recalculando_ = false;   // a change the recalculation makes must not start it again
     bool avisandoRecusa_ = false; // a refused value is being said: its control's focus leaving is no leaving
     bool focoDeVolta_ = false;    // a record-sheet edit is getting the focus back with its window: no entering
     bool devolvendoFoco_ = false; // a refused edit is given its focus back after the message: no entering

@@ -85,7 +85,6 @@ void TFormKRQ::LeConfiguracoes() {
     RelatorioAtualizado = false;
     PageControlPrincipal->setCurrentIndex(pgPlanilha);
     MostraSemBancoDeDados();
-    CabecalhoCopiado = false;
 }
 
 void TFormKRQ::LeAparenciaDaPlanilha() {
@@ -116,9 +115,9 @@ void TFormKRQ::AjustaMargensDaPlanilha() {
         p.setColor(QPalette::Window, GridDados->Dados().CorFundo);
         m->setPalette(p);
     }
-    DefineMargemAcima(Configuracoes.MargemTopoPlanilha, false);
-    DefineMargemEsquerda(Configuracoes.MargemEsquerdaPlanilha, false);
-    DefineMargemFichas(Configuracoes.MargemFichas, false);
+    margens_->DefineMargemAcima(Configuracoes.MargemTopoPlanilha, false);
+    margens_->DefineMargemEsquerda(Configuracoes.MargemEsquerdaPlanilha, false);
+    margens_->DefineMargemFichas(Configuracoes.MargemFichas, false);
 }
 
 void TFormKRQ::FormActivate() {
@@ -243,7 +242,7 @@ bool TFormKRQ::AbreTabelaDeDados() {
         if (aberta) {
             s.InformaProgresso(QStringLiteral("Preparando a planilha para acessar banco de dados"));
             colunas_ = ColunasDaGrade(tabelaDados_, campos_);
-            ReiniciaFiltrosDoBanco();
+            localizacao_->Reinicia();
             PreparaGrade();
             s.AtualizaProgresso(qint64(campos_.size()));
         }

@@ -62,11 +62,11 @@ protected:
         switch (e->type()) {
         case QEvent::MouseButtonDblClick:
             if (o == c_.PanelMargemAcima)
-                j_.DefineMargemAcima(AlternaMargem(c_.PanelMargemAcima->height(), 20), true);
+                j_.margens_->DefineMargemAcima(AlternaMargem(c_.PanelMargemAcima->height(), 20), true);
             else if (o == c_.PanelMargemEsquerda)
-                j_.DefineMargemEsquerda(AlternaMargem(c_.PanelMargemEsquerda->width(), 20), true);
+                j_.margens_->DefineMargemEsquerda(AlternaMargem(c_.PanelMargemEsquerda->width(), 20), true);
             else if (o == c_.ScrollBoxMargemFichas)
-                j_.DefineMargemFichas(AlternaMargem(c_.ScrollBoxMargemFichas->width(), 25), false);
+                j_.margens_->DefineMargemFichas(AlternaMargem(c_.ScrollBoxMargemFichas->width(), 25), false);
             else
                 break;
             return true;
@@ -98,11 +98,11 @@ protected:
             if (arrastando_ && alca) {
                 const QPoint p = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
                 if (acima)
-                    j_.DefineMargemAcima(tamanhoInicial_ + p.y() - inicio_.y(), false);
+                    j_.margens_->DefineMargemAcima(tamanhoInicial_ + p.y() - inicio_.y(), false);
                 else if (fichas)
-                    j_.DefineMargemFichas(tamanhoInicial_ + p.x() - inicio_.x(), false);
+                    j_.margens_->DefineMargemFichas(tamanhoInicial_ + p.x() - inicio_.x(), false);
                 else
-                    j_.DefineMargemEsquerda(tamanhoInicial_ + p.x() - inicio_.x(), false);
+                    j_.margens_->DefineMargemEsquerda(tamanhoInicial_ + p.x() - inicio_.x(), false);
                 return true;
             }
             break;
@@ -111,9 +111,9 @@ protected:
                 arrastando_ = false;
                 // The sizes are kept once the handle is let go.
                 if (fichas)
-                    j_.DefineMargemFichas(c_.ScrollBoxMargemFichas->width(), true);
+                    j_.margens_->DefineMargemFichas(c_.ScrollBoxMargemFichas->width(), true);
                 else
-                    j_.DefineMargemAcima(c_.PanelMargemAcima->height(), true);
+                    j_.margens_->DefineMargemAcima(c_.PanelMargemAcima->height(), true);
                 return true;
             }
             if (o == c_.ImgAutoCol || o == c_.ImageNaoAutoCol) {
@@ -727,91 +727,6 @@ void TFormKRQ::DefineContraste(int contraste) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Margins of the grid page.
-
-void TFormKRQ::DefineMargemAcima(int altura, bool gravar) {
-    // The grid keeps two thirds of its page.
-    // A page not yet laid out has no size to limit by.
-    const int area = PanelGrid->isVisible() ? PanelGrid->height() : 0;
-    const int h = LimitaMargemDaGrade(altura, area > 0 ? area / 3 : std::max(altura, MargemMinima));
-    PanelMargemAcima->setFixedHeight(h);
-    Configuracoes.MargemTopoPlanilha = h;
-    if (!gravar) return;
-    IniPrincipal->WriteInteger(Geral, QStringLiteral("MGTP"), h);
-    IniPrincipal->WriteInteger(Geral, QStringLiteral("MGEP"), PanelMargemEsquerda->width());
-}
-
-void TFormKRQ::DefineMargemEsquerda(int largura, bool gravar) {
-    const int area = PanelGrid->isVisible() ? PanelGrid->width() : 0;
-    const int w = LimitaMargemDaGrade(largura, area > 0 ? area / 2 : std::max(largura, MargemMinima));
-    PanelMargemEsquerda->setFixedWidth(w);
-    Configuracoes.MargemEsquerdaPlanilha = w;
-    if (!gravar) return;
-    IniPrincipal->WriteInteger(Geral, QStringLiteral("MGTP"), PanelMargemAcima->height());
-    IniPrincipal->WriteInteger(Geral, QStringLiteral("MGEP"), w);
-}
-
-namespace {
-
-// A margin's size asked in millimetres, the prompt at the margin's middle and the mouse's height; false when
-// cancelled.
-bool pedeMargem(const QWidget& margem, int tamanho, int pixelsPorPolegada, int& pixels) {
-    int mm = PixelsParaMilimetros(tamanho, pixelsPorPolegada);
-    const QPoint centro = margem.mapToGlobal(QPoint(margem.width() / 2, 0));
-    if (Servicos().PedeValorInteiro(QStringLiteral("Informe a margem desejada"),
-                                    QStringLiteral("Informe a margem em mm"), centro.x(), QCursor::pos().y(),
-                                    mm) != mrOk)
-        return false;
-    pixels = MilimetrosParaPixels(mm, pixelsPorPolegada);
-    return true;
-}
-
-} // namespace
-
-void TFormKRQ::ActMargemTopoEditExecute() {
-    int pixels = 0;
-    if (pedeMargem(*PanelMargemAcima, PanelMargemAcima->height(), logicalDpiY(), pixels))
-        DefineMargemAcima(pixels, true);
-}
-
-void TFormKRQ::ActMargemEsqEditExecute() {
-    int pixels = 0;
-    if (pedeMargem(*PanelMargemEsquerda, PanelMargemEsquerda->width(), logicalDpiX(), pixels))
-        DefineMargemEsquerda(pixels, true);
-}
-
-void TFormKRQ::ActMargemCentralizarExecute() {
-    int conteudo = 0;
-    for (int c = 0; c < GridDados->NumeroDeColunas(); ++c) conteudo += GridDados->LarguraDaColuna(c);
-    DefineMargemEsquerda(MargemCentralizada(width(), conteudo, PanelGrid->mapTo(this, QPoint(0, 0)).x()), true);
-}
-
-void TFormKRQ::DefineMargemFichas(int largura, bool gravar) {
-    if (!ScrollBoxMargemFichas) return;
-    QWidget* area = ScrollBoxMargemFichas->parentWidget();
-    const int limite = area && area->isVisible() ? area->width() / 2 : 0;
-    const int w = LimitaMargemDaGrade(largura, limite > 0 ? limite : std::max(largura, MargemMinima));
-    ScrollBoxMargemFichas->setFixedWidth(w);
-    Configuracoes.MargemFichas = w;
-    // Only the record-sheet handle, when let go, keeps the size in the settings.
-    if (gravar) IniPrincipal->WriteInteger(Geral, QStringLiteral("MGRF"), w);
-}
-
-void TFormKRQ::ActMargemEsqFichasEditExecute() {
-    int pixels = 0;
-    if (ScrollBoxMargemFichas &&
-        pedeMargem(*ScrollBoxMargemFichas, ScrollBoxMargemFichas->width(), logicalDpiX(), pixels))
-        DefineMargemFichas(pixels, false);
-}
-
-void TFormKRQ::ActMargemFichasCentralizarExecute() {
-    const QList<TPainel*> paineis = PaineisDaArea(AreaDasFichas);
-    if (paineis.isEmpty() || !ScrollBoxMargemFichas) return;
-    const QWidget* p = paineis.first();
-    DefineMargemFichas(MargemCentralizada(width(), p->width(), p->x() + PanelComandosEsq->width()), false);
-}
-
-// ---------------------------------------------------------------------------------------------------------------
 // The grid's menu and the sorts by the current column.
 
 void TFormKRQ::PopGridPlanilhaPopup(int coluna) {
@@ -847,29 +762,3 @@ void TFormKRQ::PosicionaNoRegistro(const QString& campo, int numero) {
     GridDados->SincronizaCursor();
     if (GridDados->currentIndex().isValid()) GridDados->scrollTo(GridDados->currentIndex());
 }
-
-namespace {
-const QString ErroDeOrdenacao = QStringLiteral(
-    "Não foi possível ordenar os dados. Se este erro persistir, pode ser necessário usar a ambulância do Q.L.M.  ");
-} // namespace
-
-void TFormKRQ::OrdenaPeloCampoAtual(bool decrescente) {
-    // A record being inserted takes its number as it is posted: posted first, it is the record returned to.
-    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
-    GuardaLargurasDasColunas();
-    const int numero = NumeroDoRegistroAtual(DataSource);
-    const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
-    const bool ordenou = visao_.OrdenaPeloCampo(campo, decrescente);
-    if (ordenou)
-        AtualizaContadoresDeCampos();
-    else
-        Servicos().MensagemDlg(ErroDeOrdenacao, mtError, mbOK);
-    GridDados->AplicaAtributosNasColunas();
-    PosicionaNoRegistro(campo, numero);
-    RestauraLargurasDasColunas();
-    if (ordenou) RelatorioAtualizado = false;
-}
-
-void TFormKRQ::ActOrdenaSimplesCrescenteExecute() { OrdenaPeloCampoAtual(false); }
-
-void TFormKRQ::ActOrdenaSimplesDecrescenteExecute() { OrdenaPeloCampoAtual(true); }

@@ -319,6 +319,10 @@ void TFormKRQ::FieldDoControl(const QWidget* controle, QString& campo) const {
     }
 }
 
+void TFormKRQ::ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const {
+    ::ListaCamposDasFichas(campos_, &titulos, &nomes, semMemos);
+}
+
 TPainel* TFormKRQ::PainelPeloTitulo(const QString& titulo) const {
     const qsizetype cr = titulo.indexOf(QChar(13));
     const QString procurado = (cr < 0 ? titulo : titulo.left(cr)).left(40);
@@ -616,7 +620,7 @@ bool TFormKRQ::saiDoControle(QWidget* controle) {
     case tpGrupoData:
         gravou = GravaControleNoCampo(controle, campo);
         if (gravou) guardaConteudoDoPainel(p);
-        RecalculaCamposEquacao();
+        equacoes_->RecalculaCamposEquacao();
         return gravou;
     case tpMemo: {
         const QString texto = static_cast<TInputMemo*>(controle)->toPlainText();
@@ -644,7 +648,7 @@ bool TFormKRQ::saiDoControle(QWidget* controle) {
     default: return true;
     }
     if (gravou) guardaConteudoDoPainel(p);
-    RecalculaCamposEquacao();
+    equacoes_->RecalculaCamposEquacao();
     return gravou;
 }
 
@@ -724,7 +728,7 @@ void TFormKRQ::teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifi
         }
         // Nothing else takes the focus: the value is stored where it stands.
         GravaControleNoCampo(controle, campo);
-        RecalculaCamposEquacao();
+        equacoes_->RecalculaCamposEquacao();
     } else if (tecla == Qt::Key_Escape) {
         tecla = 0;
         MostraCampoNoControle(controle, campo);
@@ -992,7 +996,7 @@ void TFormKRQ::MontaDicaDaColuna(int coluna) {
         d.TipoTabela = p->TipoTabela();
         d.NomeTabela = p->NomeTabela();
     }
-    d.Equacao = EquacaoDoCampo(campo);
+    d.Equacao = ::EquacaoDoCampo(campos_, campo);
     titulos->setToolTip(DicaDaColuna(d));
 }
 

@@ -1,23 +1,18 @@
 // The processor's main window: moving between records, the record-number box, the wheel and the keys of the
 // record-sheet page, saving and cancelling a record, and hiding, adding, deleting and showing again whole
-// records; the backup and restore commands, which close the database first.
+// records.
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 #include "base/ui/Edits.h"
-#include "database_model/core/RestauraBackup.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
-#include "database_model/ui/ZQRestauraBackup.h"
-#include "database_model/ui/ZqBakup.h"
 #include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "database_processor/ui/TFormKRQ.h"
-#include "platform/ini/TIniFile.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -143,7 +138,7 @@ void TFormKRQ::criaComandosDeRegistros() {
 void TFormKRQ::DataSourceDataChange() {
     if (recalculandoNaMudanca_ || !TabelaAberta() || DataSource.RegistroAtual() < 0) return;
     recalculandoNaMudanca_ = true;
-    RecalculaCamposEquacao();
+    equacoes_->RecalculaCamposEquacao();
     recalculandoNaMudanca_ = false;
 }
 
@@ -386,32 +381,4 @@ void TFormKRQ::ActMostraTodosRegistrosExecute() {
     if (!registros_.MostraTodos(&erro)) mostraErro(erro);
     RelatorioAtualizado = false;
     aposMudarDeRegistro();
-}
-
-bool TFormKRQ::fechaParaCopiaDeSeguranca() {
-    // The database is closed before either dialog, its pending record and its grid's look stored first: the
-    // backup then copies files that nothing changes meanwhile, and a restore never leaves this window working on
-    // files that are no longer its own. A value being typed that its field refuses keeps it open, to be mended.
-    if (TabelaAberta()) ActFecharBandoDeDadosExecute();
-    return !TabelaAberta();
-}
-
-void TFormKRQ::GravaCopiaDeSeguranca() {
-    if (!fechaParaCopiaDeSeguranca()) return;
-    const QString inicio = IniBancosDeDados->ReadString(SecaoDiretorios, ChaveDiretorioBackup, PastaDosDados);
-    const QString pasta = DialogoGravaBackup(*estrutura_, inicio, [](TDlgGravaBackupDados& d) { d.ExecutaBackup(); });
-    if (!pasta.isEmpty()) IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);
-    // The user picks the database to work with next.
-    ActAbrirBDExecute();
-    QDir::setCurrent(PastaDosDados);
-}
-
-void TFormKRQ::RestauraCopiaDeSeguranca() {
-    if (!fechaParaCopiaDeSeguranca()) return;
-    const QString inicio = IniBancosDeDados->ReadString(SecaoDiretorios, ChaveDiretorioBackup, PastaDosDados);
-    const QString pasta = DialogoRestauraBackup(*IniBancosDeDados, PastaDosDados, inicio,
-                                                [](TDLGRestauraBackup& d) { d.RestauraBackupSelecionado(); });
-    if (!pasta.isEmpty()) IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);
-    ActAbrirBDExecute();
-    QDir::setCurrent(PastaDosDados);
 }

@@ -9,6 +9,7 @@
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "database_processor/ui/Zqshwcp.h"
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/ui/QvCnfLayOutPlanilha.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -92,7 +95,6 @@ TEST(VisaoDoBanco, JanelaGravaAoFecharELeAoAbrir) {
     }
     {
         Janela w;
-        EXPECT_EQ(w.j.ZoomDaVisao(), 300);
         EXPECT_EQ(w.largura(Texto), 173);
         EXPECT_EQ(w.d().AlinhamentoDoCampo(Texto), alCentro);
         EXPECT_TRUE(w.d().UsarFormatoEspecial);
@@ -108,6 +110,8 @@ TEST(VisaoDoBanco, JanelaGravaAoFecharELeAoAbrir) {
         TMemIniFile ini(inst.visao());
         EXPECT_EQ(ini.ReadInteger("Larguras", Texto, 0), 150);
         EXPECT_EQ(ini.ReadInteger("Larguras", oculto, 0), 91);
+        // The zoom read beyond the report page's largest is kept as the page took it.
+        EXPECT_EQ(ini.ReadInteger("Geral", "Zoom_R", 0), 300);
     }
 }
 
@@ -150,7 +154,13 @@ TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
     EXPECT_EQ(w.largura(Texto), 211);
 
     // A search puts the kept visibility back: the hidden fields stay hidden.
-    w.j.OcultaCampos();
+    w.g.Roteiros << RoteiroDe<TDlgFiltraLocalizaRegistros>([](TDlgFiltraLocalizaRegistros& d) {
+        d.Controles().MemoSql->setPlainText(QStringLiteral("[Endereço] <> nenhum"));
+        QTest::mouseClick(d.Controles().BtnLocalizar, Qt::LeftButton);
+    });
+    w.j.ActionListMainBDUpdate();
+    w.j.Acao(tComandoKRQ::ActLocalizaRegistro)->trigger();
+    EXPECT_EQ(w.g.JanelasModais, 2);
     EXPECT_EQ(w.d().NumeroDeColunas(), total - 2);
 
     // Cancelling the dialog changes nothing.
@@ -224,13 +234,25 @@ TEST(ColunasDaPlanilha, RegistroEmInsercaoAOrdenacaoVoltaAEle) {
 TEST(ColunasDaPlanilha, LocalizacaoMoveAGrade) {
     Instalacao inst(5);
     Janela w;
+    const auto procura = [&](const QString& condicao) {
+        w.g.Roteiros << RoteiroDe<TDlgFiltraLocalizaRegistros>([condicao](TDlgFiltraLocalizaRegistros& d) {
+            d.Controles().MemoSql->setPlainText(condicao);
+            QTest::mouseClick(d.Controles().BtnLocalizar, Qt::LeftButton);
+        });
+        w.j.ActionListMainBDUpdate();
+        w.j.Acao(tComandoKRQ::ActLocalizaRegistro)->trigger();
+    };
     ASSERT_TRUE(w.j.Dados().Vai(1));
-    w.j.PosicionaNoRegistro(QString(), 4);
+    procura(QStringLiteral("[Endereço] = \"Rua 3\""));
     EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), 4);
     EXPECT_EQ(w.j.Dados().RegistroAtual(), 3);
-    // A number the view does not hold: the last record.
-    w.j.PosicionaNoRegistro(QString(), 999);
-    EXPECT_EQ(w.j.Dados().RegistroAtual(), 4);
+    EXPECT_EQ(w.j.Controles().GridDados->currentIndex().row(), 3);
+    EXPECT_TRUE(w.g.Mensagens.isEmpty()) << w.g.Textos().join('|').toStdString();
+    // None found: said, and the record stays.
+    procura(QStringLiteral("[Endereço] = \"Rua 9\""));
+    EXPECT_EQ(w.g.Mensagens.size(), 1);
+    EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), 4);
+    EXPECT_EQ(w.j.Controles().GridDados->currentIndex().row(), 3);
 }
 
 // The grid's menu: on a column it offers the column's items and makes that column current; left of the cells it
@@ -303,12 +325,13 @@ TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
     EXPECT_EQ(w.g.Perguntas.value(0), QStringLiteral("Informe a largura desejada (cm)"));
 
     w.largura(Texto, 5);
-    w.j.AjustaLarguraDaColuna(w.coluna(Texto), -1, true);
+    w.vaiPara(Texto);
+    w.j.ActionListMainBDUpdate();
+    w.j.Acao(tComandoKRQ::ActAjustarLarguraDaColunaSelecionada)->trigger();
     EXPECT_GE(w.largura(Texto), 50);
 
     w.j.ActionListMainBDUpdate();
     for (int i = 0; i < 40; ++i) w.j.Controles().BtnContrasteUp->click();
-    EXPECT_EQ(w.j.Contraste(), 75);
     EXPECT_EQ(w.d().ContrasteZebrado, 75);
     EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "Contraste_Planilha", 0), 75);
     w.j.ActionListMainBDUpdate();
@@ -316,7 +339,7 @@ TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
     EXPECT_TRUE(w.j.Controles().btnContrasteDn->isEnabled());
     EXPECT_FALSE(w.j.Controles().BtnClearContrast->isHidden());
     w.j.Controles().BtnClearContrast->click();
-    EXPECT_EQ(w.j.Contraste(), 100);
+    EXPECT_EQ(w.d().ContrasteZebrado, 100);
     w.j.ActionListMainBDUpdate();
     EXPECT_FALSE(w.j.Controles().btnContrasteDn->isEnabled());
     EXPECT_TRUE(w.j.Controles().BtnClearContrast->isHidden());
@@ -347,25 +370,32 @@ TEST(ColunasDaPlanilha, MargensDaGrade) {
     Instalacao inst;
     Janela w;
     w.j.resize(1000, 700);
-    w.j.DefineMargemEsquerda(2, true);
-    EXPECT_EQ(w.j.Controles().PanelMargemEsquerda->width(), 2);
-    w.j.DefineMargemEsquerda(20, true);
-    EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGEP", 0), 20);
+    QWidget* esquerda = w.j.Controles().PanelMargemEsquerda;
     w.j.Acao(tComandoKRQ::ActMargemEsqOcultar)->trigger();
-    EXPECT_EQ(w.j.Controles().PanelMargemEsquerda->width(), 2);
+    EXPECT_EQ(esquerda->width(), 2);
+    QTest::mouseDClick(esquerda, Qt::LeftButton);
+    EXPECT_EQ(esquerda->width(), 20);
+    EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGEP", 0), 20);
+    QTest::mouseDClick(esquerda, Qt::LeftButton);
+    EXPECT_EQ(esquerda->width(), 2);
+    EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGEP", 0), 2);
     w.g.ValoresInteiros << 10;
     w.j.Acao(tComandoKRQ::ActMargemTopoEdit)->trigger();
     EXPECT_EQ(w.j.Controles().PanelMargemAcima->height(), int(std::lround(10 / 25.4 * w.j.logicalDpiY())));
     EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGTP", 0), w.j.Controles().PanelMargemAcima->height());
 
     // The record sheets' margin: "Retirar" sets the smallest; centring an empty sheet does nothing.
-    w.j.DefineMargemFichas(30, false);
+    QWidget* fichas = w.j.Controles().ScrollBoxMargemFichas;
+    QTest::mouseDClick(fichas, Qt::LeftButton);
+    if (fichas->width() == 2) QTest::mouseDClick(fichas, Qt::LeftButton);
+    EXPECT_EQ(fichas->width(), 25);
     w.j.Acao(tComandoKRQ::ActMargemEsqFichasOcultar)->trigger();
-    EXPECT_EQ(w.j.Controles().ScrollBoxMargemFichas->width(), 2);
+    EXPECT_EQ(fichas->width(), 2);
     w.j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
-    w.j.DefineMargemFichas(17, false);
+    QTest::mouseDClick(fichas, Qt::LeftButton);
+    EXPECT_EQ(fichas->width(), 25);
     w.j.Acao(tComandoKRQ::ActMargemFichasCentralizar)->trigger();
-    EXPECT_EQ(w.j.Controles().ScrollBoxMargemFichas->width(), 17);
+    EXPECT_EQ(fichas->width(), 25);
 }
 
 // A column dragged to another place: the grid's columns take the new order with their widths, and the order
@@ -375,8 +405,10 @@ TEST(ColunasDaPlanilha, ColunaArrastadaMudaAOrdem) {
     Janela w;
     const QString a = w.d().CampoDaColuna(1), b = w.d().CampoDaColuna(2);
     w.largura(a, 123);
-    w.j.GuardaLargurasDasColunas(); // the press on the titles
     QHeaderView* titulos = w.j.Controles().GridDados->horizontalHeader();
+    // The press on the titles that starts the drag; let go outside any title, it moves nothing itself.
+    QTest::mousePress(titulos->viewport(), Qt::LeftButton, {}, QPoint(titulos->sectionViewportPosition(1) + 3, 3));
+    QTest::mouseRelease(titulos->viewport(), Qt::LeftButton, {}, QPoint(titulos->sectionViewportPosition(1) + 3, 3));
     titulos->moveSection(1, 3);
     EXPECT_EQ(w.d().CampoDaColuna(1), b);
     EXPECT_EQ(w.d().CampoDaColuna(3), a);

@@ -1,22 +1,25 @@
-// The processor's main window: copying, cutting, pasting and clearing single values, and whole records copied,
+// The processor window's clipboard: copying, cutting, pasting and clearing single values, and whole records copied,
 // cut and pasted through the processor's private clipboard format.
+#include "database_processor/ui/TransferenciaDoKRQ.h"
+
 #include "base/core/Servicos.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
+#include "database_processor/core/ConjuntoDeDados.h"
 #include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/core/FichasDoKRQ.h"
+#include "database_processor/core/RegistrosDoKRQ.h"
+#include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/DBPlanilhas.h"
-#include "database_processor/ui/TFormKRQ.h"
 #include "platform/processos/AreaDeTransferencia.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "platform/tabelas/TabelaParadox.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QTextEdit>
 
 namespace {
@@ -36,29 +39,34 @@ QPoint cantoDaCelula(TDBPlanilha& grade) {
 
 } // namespace
 
-void TFormKRQ::criaComandosDaAreaDeTransferencia() {
+TTransferenciaDoKRQ::TTransferenciaDoKRQ(IJanelaDaTransferencia& Janela, TDBPlanilha& Grade, TTabelaParadox& Tabela,
+                                         TConjuntoDeDados& Dados, TRegistrosDoKRQ& Registros)
+    : janela_(Janela), grade_(Grade), tabela_(Tabela), dados_(Dados), registros_(Registros) {
     // The clipboard is looked at when it changes, not at every idle moment; the paste commands follow it at once, so
     // that the keys pressed right after a copy find them enabled.
     if (QClipboard* c = QGuiApplication::clipboard())
         connect(c, &QClipboard::dataChanged, this, [this] {
             VerificaAreaDeTransferencia();
-            if (!fechando_) aplicaRegras();
+            janela_.AreaDeTransferenciaMudou();
         });
     VerificaAreaDeTransferencia();
 }
 
-void TFormKRQ::VerificaAreaDeTransferencia() {
+bool TTransferenciaDoKRQ::tabelaAberta() const { return tabela_.Aberta(); }
+
+void TTransferenciaDoKRQ::VerificaAreaDeTransferencia() {
     bool registro = false, texto = false;
     FormatosNaAreaDeTransferencia(registro, texto);
     registros_.DefineAreaDeTransferencia(registro, texto);
 }
 
-void TFormKRQ::ActCopiarExecute() {
+void TTransferenciaDoKRQ::ActCopiarExecute() {
     QWidget* foco = QApplication::focusWidget();
-    if (AbaRelatorio && AbaRelatorio->EhOEditor(foco)) {
+    TAbaDeRelatorio* relatorio = janela_.AbaDoRelatorio();
+    if (relatorio && relatorio->EhOEditor(foco)) {
         // The report's own copy; the notice at the editor's centre.
-        AbaRelatorio->Copia();
-        mostraCopiado(AbaRelatorio->CentroDoEditor(), QStringLiteral("     Copiado!     \r\n"));
+        relatorio->Copia();
+        mostraCopiado(relatorio->CentroDoEditor(), QStringLiteral("     Copiado!     \r\n"));
     } else if (auto* t = qobject_cast<QTextEdit*>(foco)) {
         t->copy();
         mostraCopiado(t->mapToGlobal(QPoint(20, 12)), QStringLiteral("     Copiado!     \r\n"));
@@ -68,25 +76,26 @@ void TFormKRQ::ActCopiarExecute() {
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) {
         m->copy();
         mostraCopiado(m->mapToGlobal(QPoint(20, 12)), QStringLiteral("     Copiado!     \r\n"));
-    } else if (foco == GridDados && TabelaAberta()) {
-        GridDados->CopiaParaAreaDeTransferencia();
-        mostraCopiado(cantoDaCelula(*GridDados) + QPoint(20, 12), QStringLiteral("     Copiado!     \r\n"));
+    } else if (foco == &grade_ && tabelaAberta()) {
+        grade_.CopiaParaAreaDeTransferencia();
+        mostraCopiado(cantoDaCelula(grade_) + QPoint(20, 12), QStringLiteral("     Copiado!     \r\n"));
     }
 }
 
-void TFormKRQ::ActColarExecute() {
+void TTransferenciaDoKRQ::ActColarExecute() {
     QWidget* foco = QApplication::focusWidget();
-    if (AbaRelatorio && AbaRelatorio->EhOEditor(foco)) return AbaRelatorio->Cola();
+    TAbaDeRelatorio* relatorio = janela_.AbaDoRelatorio();
+    if (relatorio && relatorio->EhOEditor(foco)) return relatorio->Cola();
     if (auto* t = qobject_cast<QTextEdit*>(foco)) return t->paste();
     if (auto* e = qobject_cast<QLineEdit*>(foco)) return e->paste();
     if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->paste();
-    if (foco != GridDados || !TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    if (foco != &grade_ || !tabelaAberta() || dados_.RegistroAtual() < 0) return;
     VerificaAreaDeTransferencia();
     if (!registros_.TextoNaAreaDeTransferencia()) return;
     QByteArray bytes;
     LeDaAreaDeTransferencia(QStringLiteral("text/plain"), bytes);
-    const TDBPlanilhaDados& g = GridDados->Dados();
-    const TCampoParadox* campo = DataSource.Campo(g.CampoDaColuna(g.ColunaAtual()));
+    const TDBPlanilhaDados& g = grade_.Dados();
+    const TCampoParadox* campo = dados_.Campo(g.CampoDaColuna(g.ColunaAtual()));
     QVariant valor;
     if (!campo || campo->Tipo == TTipoCampoParadox::AutoIncremento) return;
     // A value is rounded to the decimals the field shows, as a typed one is; one the field refuses (a word in a
@@ -95,122 +104,107 @@ void TFormKRQ::ActColarExecute() {
         Servicos().MensagemDlg(AvisoDeValorRecusado(g.TituloDoCampo(campo->Nome), *campo), mtWarning, mbOK);
         return;
     }
-    DataSource.Edita();
-    DataSource.DefineValor(campo->Nome, valor);
-    GridDados->InvalidaLinha(DataSource.RegistroAtual());
+    dados_.Edita();
+    dados_.DefineValor(campo->Nome, valor);
+    grade_.InvalidaLinha(dados_.RegistroAtual());
 }
 
-void TFormKRQ::ActCutExecute() {
+void TTransferenciaDoKRQ::ActCutExecute() {
     QWidget* foco = QApplication::focusWidget();
-    if (AbaRelatorio && AbaRelatorio->EhOEditor(foco)) return AbaRelatorio->Recorta();
+    TAbaDeRelatorio* relatorio = janela_.AbaDoRelatorio();
+    if (relatorio && relatorio->EhOEditor(foco)) return relatorio->Recorta();
     if (auto* t = qobject_cast<QTextEdit*>(foco)) return t->cut();
     if (auto* e = qobject_cast<QLineEdit*>(foco)) return e->cut();
     if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->cut();
-    if (foco == GridDados && TabelaAberta()) GridDados->RecortaParaAreaDeTransferencia();
+    if (foco == &grade_ && tabelaAberta()) grade_.RecortaParaAreaDeTransferencia();
 }
 
-void TFormKRQ::ActlimparExecute() {
+void TTransferenciaDoKRQ::ActlimparExecute() {
     QWidget* foco = QApplication::focusWidget();
     if (auto* e = qobject_cast<QLineEdit*>(foco)) return e->del();
     if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->textCursor().removeSelectedText();
-    if (foco != GridDados || !TabelaAberta()) return;
+    if (foco != &grade_ || !tabelaAberta()) return;
     // Equation fields, REG_NUM and read-only fields stay as they are.
-    if (GridDados->Dados().ApagaCampoAtual()) GridDados->InvalidaColuna(GridDados->ColunaAtual());
+    if (grade_.Dados().ApagaCampoAtual()) grade_.InvalidaColuna(grade_.ColunaAtual());
 }
 
-void TFormKRQ::copiaRegistro(bool soVisiveis) {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
-    const int linha = DataSource.RegistroAtual();
-    const QPoint canto = cantoDaCelula(*GridDados);
-    GridDados->SelecionaLinhaInteira(linha);
-    GridDados->repaint();
+void TTransferenciaDoKRQ::copiaRegistro(bool soVisiveis) {
+    if (!tabelaAberta() || !janela_.GravaEdicaoEmCurso()) return;
+    const int linha = dados_.RegistroAtual();
+    const QPoint canto = cantoDaCelula(grade_);
+    grade_.SelecionaLinhaInteira(linha);
+    grade_.repaint();
     const TCopiaDeRegistro copia =
-        CopiaDoRegistro(DataSource, CamposDaCopia(soVisiveis, GridDados->Dados(), tabelaDados_), GridDados->Dados());
+        CopiaDoRegistro(dados_, CamposDaCopia(soVisiveis, grade_.Dados(), tabela_), grade_.Dados());
     if (!copia.Vazia()) ColocaRegistroNaAreaDeTransferencia(copia);
-    if (PageControlPrincipal->currentIndex() == pgPlanilha)
+    if (janela_.PaginaAtual() == pgPlanilha)
         mostraCopiado(canto + QPoint(20, 16), QStringLiteral("\r\n     Registro copiado!     \r\n"));
     else if (!registros_.Cortando())
         mostraCopiado(canto + QPoint(20, 16), QStringLiteral("     Copiado!     \r\n"));
-    GridDados->DesfazSelecaoDeLinha(linha);
+    grade_.DesfazSelecaoDeLinha(linha);
     VerificaAreaDeTransferencia();
 }
 
-void TFormKRQ::CopiaRegistroDaPlanilha() { copiaRegistro(true); }
-
-void TFormKRQ::CopiaRegistroCompleto() { copiaRegistro(false); }
-
 // The whole record, every field, on any page: a field hidden from the grid is no less part of the record.
-void TFormKRQ::ActCopiarRegistroExecute() { CopiaRegistroCompleto(); }
+void TTransferenciaDoKRQ::ActCopiarRegistroExecute() { copiaRegistro(false); }
 
 // The tool bar's copy takes what the grid shows on the grid page, the whole record on the others.
-void TFormKRQ::ActDemoCopiarRegistroExecute() {
-    if (PageControlPrincipal->currentIndex() == pgPlanilha)
-        CopiaRegistroDaPlanilha();
-    else
-        CopiaRegistroCompleto();
-}
+void TTransferenciaDoKRQ::ActDemoCopiarRegistroExecute() { copiaRegistro(janela_.PaginaAtual() == pgPlanilha); }
 
-void TFormKRQ::ActCortarRegistroExecute() {
-    if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || !GravaEdicaoEmCurso()) return;
+void TTransferenciaDoKRQ::ActCortarRegistroExecute() {
+    if (!tabelaAberta() || dados_.RegistroAtual() < 0 || !janela_.GravaEdicaoEmCurso()) return;
     const TRegistrosDoKRQ::TCorte corte(registros_);
-    CopiaRegistroCompleto();
-    ActExcluiRegistroExecute();
+    copiaRegistro(false);
+    janela_.ExcluiRegistro();
 }
 
-bool TFormKRQ::RegistroVazio() const { return ::RegistroVazio(DataSource, GridDados->Dados().Colunas()); }
-
-void TFormKRQ::ColaRegistro() {
-    QStringList linhas;
-    if (colagemDaAreaDeTransferencia(linhas)) colaRegistro(false, linhas);
-}
-
-bool TFormKRQ::colagemDaAreaDeTransferencia(QStringList& linhas) {
+bool TTransferenciaDoKRQ::colagemDaAreaDeTransferencia(QStringList& linhas) {
     QStringList copiadas;
     QString texto;
     if (!LeRegistroDaAreaDeTransferencia(copiadas, &texto)) return false;
-    const TColagemDeRegistro c = ColagemNoBanco(CamposCopiados(copiadas, texto), tabelaDados_, GridDados->Dados());
+    const TColagemDeRegistro c = ColagemNoBanco(CamposCopiados(copiadas, texto), tabela_, grade_.Dados());
     if (!ConfirmaColagemEmOutraEstrutura(c)) return false;
     linhas = c.Linhas;
     return true;
 }
 
-void TFormKRQ::colaRegistro(bool soVisiveis, const QStringList& linhas) {
+void TTransferenciaDoKRQ::colaRegistro(bool soVisiveis, const QStringList& linhas) {
     QStringList visiveis;
     if (soVisiveis)
-        for (const QString& c : GridDados->Dados().Colunas())
-            if (tabelaDados_.IndiceDoCampo(c) >= 0) visiveis << c;
-    ::ColaRegistro(DataSource, linhas, soVisiveis ? &visiveis : nullptr);
-    GridDados->InvalidaLinha(DataSource.RegistroAtual());
+        for (const QString& c : grade_.Dados().Colunas())
+            if (tabela_.IndiceDoCampo(c) >= 0) visiveis << c;
+    ColaRegistro(dados_, linhas, soVisiveis ? &visiveis : nullptr);
+    grade_.InvalidaLinha(dados_.RegistroAtual());
     // The record sheets show the record as pasted (a new one showed empty, as it was inserted).
-    if (PageControlPrincipal->currentIndex() == pgFichas) MostraRegistroNasFichas();
+    if (janela_.PaginaAtual() == pgFichas) janela_.MostraRegistroNasFichas();
 }
 
-void TFormKRQ::colaSobreORegistro(bool soVisiveis) {
-    if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || !GravaEdicaoEmCurso()) return;
-    const bool vazio = RegistroVazio();
-    const int linha = DataSource.RegistroAtual();
-    const bool planilha = PageControlPrincipal->currentIndex() == pgPlanilha;
-    if (planilha) GridDados->SelecionaLinhaInteira(linha);
+void TTransferenciaDoKRQ::colaSobreORegistro(bool soVisiveis) {
+    if (!tabelaAberta() || dados_.RegistroAtual() < 0 || !janela_.GravaEdicaoEmCurso()) return;
+    const bool vazio = RegistroVazio(dados_, grade_.Dados().Colunas());
+    const int linha = dados_.RegistroAtual();
+    const bool planilha = janela_.PaginaAtual() == pgPlanilha;
+    if (planilha) grade_.SelecionaLinhaInteira(linha);
     QStringList linhas;
     if (colagemDaAreaDeTransferencia(linhas) && ConfirmaColagemSobreRegistro(vazio)) colaRegistro(soVisiveis, linhas);
-    if (planilha) GridDados->DesfazSelecaoDeLinha(linha);
-    aposMudarDeRegistro();
+    if (planilha) grade_.DesfazSelecaoDeLinha(linha);
+    janela_.RegistroMudou();
 }
 
-void TFormKRQ::colaComoNovo(bool soVisiveis) {
-    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
+void TTransferenciaDoKRQ::colaComoNovo(bool soVisiveis) {
+    if (!tabelaAberta() || !janela_.GravaEdicaoEmCurso()) return;
     // What the record brings is known, and agreed to, before a record is made for it.
     QStringList linhas;
     if (!colagemDaAreaDeTransferencia(linhas)) return;
-    ActNovoRegistroExecute();
-    if (DataSource.Estado() == TConjuntoDeDados::Insercao) colaRegistro(soVisiveis, linhas);
-    aposMudarDeRegistro();
+    janela_.NovoRegistro();
+    if (dados_.Estado() == TConjuntoDeDados::Insercao) colaRegistro(soVisiveis, linhas);
+    janela_.RegistroMudou();
 }
 
 // The whole record's pastes take every field the clipboard carries.
-void TFormKRQ::ActColarRegistroExecute() { colaSobreORegistro(false); }
-void TFormKRQ::ActColarNovoRegistroExecute() { colaComoNovo(false); }
+void TTransferenciaDoKRQ::ActColarRegistroExecute() { colaSobreORegistro(false); }
+void TTransferenciaDoKRQ::ActColarNovoRegistroExecute() { colaComoNovo(false); }
 
 // The tool bar's pastes take, on the grid page, only the fields the grid shows.
-void TFormKRQ::ActDemoColarRegistroExecute() { colaSobreORegistro(PageControlPrincipal->currentIndex() == pgPlanilha); }
-void TFormKRQ::ActDemoColarNovoRegistroExecute() { colaComoNovo(PageControlPrincipal->currentIndex() == pgPlanilha); }
+void TTransferenciaDoKRQ::ActDemoColarRegistroExecute() { colaSobreORegistro(janela_.PaginaAtual() == pgPlanilha); }
+void TTransferenciaDoKRQ::ActDemoColarNovoRegistroExecute() { colaComoNovo(janela_.PaginaAtual() == pgPlanilha); }
