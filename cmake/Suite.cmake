@@ -77,6 +77,30 @@ endfunction()
 
 function(_orvan_opcoes_de_codigo_de_teste alvo)
     target_compile_options(${alvo} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g1>")
+    _orvan_unidades(${alvo})
+endfunction()
+
+# Files are compiled several to a unit: each one alone spent much of its time instantiating the same templates
+# (GoogleTest's, Qt's, ours) and reading the same headers, which a unit does once. cmake/unidades.py keeps apart
+# files where a name would meet another it never met alone. A type of an anonymous namespace is then in a file the
+# unit includes, which GCC would warn of where it is a base or member of another.
+find_program(ORVAN_PYTHON NAMES python3 REQUIRED)
+function(_orvan_unidades alvo)
+    get_target_property(fontes ${alvo} SOURCES)
+    list(FILTER fontes INCLUDE REGEX "\\.cpp$")
+    list(LENGTH fontes quantos)
+    if(quantos LESS 2)
+        return()
+    endif()
+    execute_process(COMMAND ${ORVAN_PYTHON} ${PROJECT_SOURCE_DIR}/cmake/unidades.py 8 ${fontes}
+        OUTPUT_VARIABLE unidades COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[^\n]+" unidades "${unidades}")
+    foreach(linha ${unidades})
+        string(REGEX MATCH "^([0-9]+) (.*)$" _ "${linha}")
+        set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP "${alvo}_${CMAKE_MATCH_1}")
+    endforeach()
+    set_target_properties(${alvo} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    target_compile_options(${alvo} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # Test code reaches the windows' controls through Controles(), which compiles only where the tests' key is complete
@@ -213,6 +237,7 @@ function(orvan_subsistema NOME)
     target_link_libraries(${NOME}_core PUBLIC Qt6::Core Qt6::Gui ZLIB::ZLIB ${A_CORE_DEPS})
     _orvan_avisos(${NOME}_core)
     _orvan_opcoes_de_produto(${NOME}_core)
+    _orvan_unidades(${NOME}_core)
     target_precompile_headers(${NOME}_core REUSE_FROM orvan_pch_produto_core)
     _orvan_lista_moc(${NOME}_core ${fontes_core})
 
@@ -220,6 +245,7 @@ function(orvan_subsistema NOME)
     target_link_libraries(${NOME}_ui PUBLIC ${NOME}_core Qt6::Widgets Qt6::PrintSupport ${A_UI_DEPS})
     _orvan_avisos(${NOME}_ui)
     _orvan_opcoes_de_produto(${NOME}_ui)
+    _orvan_unidades(${NOME}_ui)
     target_precompile_headers(${NOME}_ui REUSE_FROM orvan_pch_produto_ui)
     _orvan_lista_moc(${NOME}_ui ${fontes_ui})
 
@@ -266,6 +292,7 @@ function(orvan_testes NOME)
         target_link_libraries(${NOME}_benchmarks PRIVATE ${NOME}_ui benchmark::benchmark)
         _orvan_servicos_de_teste(${NOME} ${NOME}_benchmarks)
         _orvan_chave_dos_testes(${NOME}_benchmarks)
+        _orvan_unidades(${NOME}_benchmarks)
     endif()
 endfunction()
 
@@ -278,6 +305,7 @@ function(orvan_programa ALVO NOME_INSTALADO)
     target_link_libraries(${ALVO} PRIVATE ${A_LIBS})
     _orvan_avisos(${ALVO})
     _orvan_opcoes_de_produto(${ALVO})
+    _orvan_unidades(${ALVO})
     _orvan_lista_moc(${ALVO} ${A_FONTES})
 endfunction()
 

@@ -5,14 +5,19 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 source "$raiz/scripts/configuracao.sh"
 bash "$raiz/scripts/instalar-dependencias.sh"
 bash "$raiz/scripts/verificar-formato.sh"
+inicio=$SECONDS
 constroi
+echo "construção: $((SECONDS - inicio)) s"
 cd "$raiz/build"
 tarefas="${ORVAN_JOBS:-$(nproc)}"
 # The installed tree must stay as the build made it: tests work on copies in temporary folders.
 marca="$(mktemp)"
 registros="$(mktemp -d)"
 trap 'rm -rf "$marca" "$registros"' EXIT
+inicio=$SECONDS
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$tarefas"
+echo "ctest: $((SECONDS - inicio)) s"
+inicio=$SECONDS
 
 # Once more, each binary whole in one process and in a random order, the binaries side by side: a test that depends
 # on what another one left behind fails here. Each run names its seed before it starts and again when it fails;
@@ -51,6 +56,7 @@ while [ "$rodando" -gt 0 ]; do
     wait -n || falhas=$((falhas + 1))
     rodando=$((rodando - 1))
 done
+echo "ordem embaralhada: $((SECONDS - inicio)) s"
 if [ "$falhas" -gt 0 ]; then
     echo "$falhas binário(s) falharam na ordem embaralhada" >&2
     exit 1

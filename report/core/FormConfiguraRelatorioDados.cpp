@@ -317,7 +317,7 @@ tItemLaudo* TFormConfiguraRelatorioDados::LocalizaItem(int Tipo) const {
 }
 
 QString TFormConfiguraRelatorioDados::Celula(int Coluna, int Linha) const {
-    if (Coluna < 0 || Coluna >= ColunasDaGrade || Linha < 1 || Linha > int(Linhas.size())) return {};
+    if (Coluna < 0 || Coluna >= ColunasDaGradeDeItens || Linha < 1 || Linha > int(Linhas.size())) return {};
     return Linhas[size_t(Linha - 1)].Celulas[size_t(Coluna)];
 }
 
@@ -597,7 +597,7 @@ QString SituacaoDeInclusaoDoItem(const tItemLaudo* Item) {
 
 QString TFormConfiguraRelatorioDados::DicaDaCelula(int Coluna, int Linha) const {
     tItemLaudo* item = ItemDaLinha(Linha);
-    if (!item || Coluna < 0 || Coluna >= ColunasDaGrade) return {};
+    if (!item || Coluna < 0 || Coluna >= ColunasDaGradeDeItens) return {};
     const QString t = item->TituloPadrao();
     const QString nl = QStringLiteral("\r\n");
     QString dica;

@@ -35,14 +35,14 @@ enum : int {
     ColIncluir = 2,
     ColTituloPadrao = 3,
     ColTitulo = 4,
-    ColunasDaGrade = 5,
+    ColunasDaGradeDeItens = 5,
 };
 
 // The kinds in the order the master list creates them (the default report order).
 const std::array<int, 60>& TiposDaListaMestra();
 
 struct tLinhaGradeItens {
-    std::array<QString, ColunasDaGrade> Celulas;
+    std::array<QString, ColunasDaGradeDeItens> Celulas;
     tItemLaudo* Item = nullptr;
     bool Oculta = false; // hidden by a filter: keeps its place and contents
 };

@@ -205,7 +205,7 @@ void tPaginaItens::monta(QWidget* Aba) {
     }
     l->addLayout(topo);
 
-    c_.GridItens = new TGradeItens(0, ColunasDaGrade, Aba);
+    c_.GridItens = new TGradeItens(0, ColunasDaGradeDeItens, Aba);
     c_.GridItens->setObjectName(QStringLiteral("c_.GridItens"));
     c_.GridItens->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Tipo"), QStringLiteral("Incluir"),
                                              QStringLiteral("Título padrão do Orvan Vivo"),
@@ -374,7 +374,7 @@ void tPaginaItens::AtualizaGrade() {
     if (c_.GridItens->rowCount() != n) c_.GridItens->setRowCount(n);
     for (int r = 0; r < n; ++r) {
         const tLinhaGradeItens& L = dados_.Linhas[size_t(r)];
-        for (int c = 0; c < ColunasDaGrade; ++c) {
+        for (int c = 0; c < ColunasDaGradeDeItens; ++c) {
             QTableWidgetItem* i = c_.GridItens->item(r, c);
             if (!i) {
                 i = new QTableWidgetItem;
