@@ -14,8 +14,7 @@
 
 #include <QMessageBox>
 
-TInicioDoQLM::TInicioDoQLM() {
-    anteriores_ = InstalaServicos(&servicos_);
+TInicioDoQLM::TInicioDoQLM() : servicosInstalados_(InstalaServicos(&servicos_)) {
     RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
     // The screen's save and surface handlers and the conversion window of its table are the main window's to
     // install, once it stands.
@@ -33,7 +32,6 @@ TInicioDoQLM::~TInicioDoQLM() {
     janela_.reset();
     tratadorDeExcecao_.Restaura();
     MarcaProgramaEmExecucao(false);
-    InstalaServicos(anteriores_);
 }
 
 TFormQLM& TInicioDoQLM::CriaJanela(TContextoDoQLM& contexto, const QStringList& argumentos) {

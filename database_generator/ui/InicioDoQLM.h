@@ -27,7 +27,7 @@ public:
 
 private:
     TServicosJanelas servicos_;
-    TServicos* anteriores_ = nullptr;
+    TTroca<TServicos*> servicosInstalados_;
     std::unique_ptr<TFormQLM> janela_;
     // The application's exception handler bound for the window, and the one found, bound again at the end.
     TTroca<TTratadorDeExcecao> tratadorDeExcecao_;

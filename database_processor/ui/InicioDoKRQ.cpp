@@ -46,16 +46,12 @@ void NomeiaAplicacaoKRQ() {
     // that name to every window's caption, and the captions are the windows' own.
 }
 
-TInicioDoKRQ::TInicioDoKRQ() {
-    anteriores_ = InstalaServicos(&servicos_);
+TInicioDoKRQ::TInicioDoKRQ() : servicosInstalados_(InstalaServicos(&servicos_)) {
     registraLigacoes();
     MarcaProgramaEmExecucao(true);
 }
 
-TInicioDoKRQ::~TInicioDoKRQ() {
-    MarcaProgramaEmExecucao(false);
-    InstalaServicos(anteriores_);
-}
+TInicioDoKRQ::~TInicioDoKRQ() { MarcaProgramaEmExecucao(false); }
 
 TLigacoesDaJanelaKRQ::TLigacoesDaJanelaKRQ(TFormKRQ& janela)
     : relatorios_(janela), relatoriosInstalados_(InstalaRelatoriosDeRegistros(&relatorios_)),

@@ -24,7 +24,7 @@ public:
 
 private:
     TServicosJanelas servicos_;
-    TServicos* anteriores_ = nullptr;
+    TTroca<TServicos*> servicosInstalados_;
 };
 
 // What main installs around its window while it runs: the record-report writers the report configuration draws

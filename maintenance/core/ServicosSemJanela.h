@@ -23,7 +23,7 @@ public:
 
 private:
     TServicosSemJanela servicos_;
-    TServicos* anteriores_ = nullptr;
+    TTroca<TServicos*> servicosInstalados_;
 };
 
 // Why an unattended run must not touch the installation whose program folder is Pasta: the message that names

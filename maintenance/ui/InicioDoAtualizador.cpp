@@ -5,12 +5,9 @@
 
 TInicioDoAtualizador::TInicioDoAtualizador() {
     InicializaInterfaceBase();
-    anteriores_ = InstalaServicos(&servicos_);
+    servicosInstalados_ = InstalaServicos(&servicos_);
     RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
     MarcaProgramaEmExecucao(true);
 }
 
-TInicioDoAtualizador::~TInicioDoAtualizador() {
-    MarcaProgramaEmExecucao(false);
-    InstalaServicos(anteriores_);
-}
+TInicioDoAtualizador::~TInicioDoAtualizador() { MarcaProgramaEmExecucao(false); }

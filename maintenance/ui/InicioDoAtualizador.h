@@ -13,5 +13,5 @@ public:
 
 private:
     TServicosJanelas servicos_;
-    TServicos* anteriores_ = nullptr;
+    TTroca<TServicos*> servicosInstalados_;
 };

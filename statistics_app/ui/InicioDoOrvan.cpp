@@ -100,8 +100,7 @@ void CriaFormulariosDaPartida(TContextoDoOrvan& Contexto, const std::function<vo
     FImagens();
 }
 
-TInicioDoOrvan::TInicioDoOrvan(TContextoDoOrvan& Contexto) {
-    anteriores_ = InstalaServicos(&servicos_);
+TInicioDoOrvan::TInicioDoOrvan(TContextoDoOrvan& Contexto) : servicosInstalados_(InstalaServicos(&servicos_)) {
     registraLigacoes(Contexto, janela_);
     MarcaProgramaEmExecucao(true);
 }
@@ -109,7 +108,6 @@ TInicioDoOrvan::TInicioDoOrvan(TContextoDoOrvan& Contexto) {
 TInicioDoOrvan::~TInicioDoOrvan() {
     // The registered links read the context, which may go after this object.
     ReiniciaLigacoes();
-    InstalaServicos(anteriores_);
 }
 
 void TInicioDoOrvan::LigaJanela(TFOrvan& Janela) {

@@ -33,7 +33,7 @@ public:
 
 private:
     TServicosOrvan servicos_;
-    TServicos* anteriores_ = nullptr;
+    TTroca<TServicos*> servicosInstalados_;
     QPointer<TFOrvan> janela_;
     TTroca<relatorio::tServicosDeRelatorio> relatorio_;
 };

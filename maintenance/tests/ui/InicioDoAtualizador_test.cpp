@@ -9,7 +9,7 @@
 namespace {
 
 TEST(PartidaDoAtualizador, InstalaOsServicosEmJanelas) {
-    TServicos* const instalados = InstalaServicos(nullptr);
+    auto instalados = InstalaServicos(nullptr);
     {
         TInicioDoAtualizador inicio;
         ASSERT_FALSE(LigacoesDoPrograma().isEmpty());
@@ -19,7 +19,7 @@ TEST(PartidaDoAtualizador, InstalaOsServicosEmJanelas) {
     EXPECT_FALSE(ServicosInstalados());
     EXPECT_FALSE(ProgramaEmExecucao());
     ReiniciaLigacoes();
-    InstalaServicos(instalados);
+    instalados.Restaura();
 }
 
 } // namespace

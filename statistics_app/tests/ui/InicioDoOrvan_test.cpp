@@ -159,9 +159,9 @@ TEST_F(PartidaDoOrvan, HookAusenteComOProgramaEmExecucaoFicaNoRegistro) {
     const auto semGanchos = relatorio::DefineServicosDeRelatorio({});
     relatorio::PreparaItensDoRelatorio(0);
     {
-        TServicos* servicos = InstalaServicos(nullptr);
+        auto servicos = InstalaServicos(nullptr);
         Servicos();
-        InstalaServicos(servicos);
+        servicos.Restaura();
     }
     qInstallMessageHandler(antes);
     ASSERT_EQ(registradas.size(), 2);
