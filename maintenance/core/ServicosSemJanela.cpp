@@ -9,7 +9,6 @@ int TServicosSemJanela::Mensagem(const tPedidoMensagem& Pedido) {
 }
 
 TInicioSemJanela::TInicioSemJanela() : servicosInstalados_(InstalaServicos(&servicos_)) {
-    RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
     MarcaProgramaEmExecucao(true);
 }
 

@@ -12,7 +12,7 @@ public:
     int Mensagem(const tPedidoMensagem& Pedido) override;
 };
 
-// The unattended run's start-up: installs the services, registers them by name and marks the program running;
+// The unattended run's start-up: installs the services and marks the program running;
 // the destructor gives back what was there before.
 class TInicioSemJanela {
 public:

@@ -6,7 +6,6 @@
 TInicioDoAtualizador::TInicioDoAtualizador() {
     InicializaInterfaceBase();
     servicosInstalados_ = InstalaServicos(&servicos_);
-    RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
     MarcaProgramaEmExecucao(true);
 }
 

@@ -2,6 +2,7 @@
 // the user in windows instead of vanishing.
 #include "base/core/Ligacoes.h"
 #include "base/ui/ServicosJanelas.h"
+#include "maintenance/tests/ui/LigacoesDoAtualizador.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,11 @@ TEST(PartidaDoAtualizador, InstalaOsServicosEmJanelas) {
     auto instalados = InstalaServicos(nullptr);
     {
         TInicioDoAtualizador inicio;
-        ASSERT_FALSE(LigacoesDoPrograma().isEmpty());
-        EXPECT_EQ(LigacoesAusentes(), QStringList{});
+        EXPECT_EQ(LigacoesAusentes(LigacoesDoAtualizador()), QStringList{});
         EXPECT_NE(dynamic_cast<TServicosJanelas*>(&Servicos()), nullptr);
     }
     EXPECT_FALSE(ServicosInstalados());
     EXPECT_FALSE(ProgramaEmExecucao());
-    ReiniciaLigacoes();
     instalados.Restaura();
 }
 
