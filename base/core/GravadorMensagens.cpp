@@ -1,10 +1,10 @@
 #include "base/core/GravadorMensagens.h"
 
 TGravadorMensagens::TGravadorMensagens(QList<int> respostas, int respostaPadrao)
-    : Respostas(std::move(respostas)), RespostaPadrao(respostaPadrao), anterior_(InstalaServicos(this)) {}
+    : Respostas(std::move(respostas)), RespostaPadrao(respostaPadrao), instalados_(InstalaServicos(this)) {}
 
-// Recorders nest: the innermost one answers, and each one gives back exactly what it replaced.
-TGravadorMensagens::~TGravadorMensagens() { InstalaServicos(anterior_); }
+// Recorders nest: the innermost one answers, and each one gives back exactly what it replaced (its guard).
+TGravadorMensagens::~TGravadorMensagens() = default;
 
 int TGravadorMensagens::Responde(const tPedidoMensagem& p) {
     Mensagens.append(p);

@@ -61,5 +61,5 @@ public:
     int ExecutaModal(QDialog& Janela) override;
 
 private:
-    TServicos* anterior_;
+    TTroca<TServicos*> instalados_;
 };

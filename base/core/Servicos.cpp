@@ -21,11 +21,7 @@ TServicos& Servicos() {
 
 bool ServicosInstalados() { return instalados != nullptr; }
 
-TServicos* InstalaServicos(TServicos* Novo) {
-    TServicos* anterior = instalados;
-    instalados = Novo;
-    return anterior;
-}
+TTroca<TServicos*> InstalaServicos(TServicos* Novo) { return Troca(instalados, Novo); }
 
 tPedidoMensagem PedidoMensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes) {
     const tTextosPlataforma& t = TextosPlataforma();

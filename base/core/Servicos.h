@@ -5,12 +5,14 @@
 //
 // A program installs the widget implementation at the top of its main, after the QApplication:
 //     TServicosJanelas servicos;              // base/ui/ServicosJanelas.h
-//     InstalaServicos(&servicos);
+//     const auto instalados = InstalaServicos(&servicos);
 // A test declares a recorder on its stack (base/core/GravadorMensagens.h, or TGravadorJanelas from
 // base/ui/ServicosJanelas.h where modal forms must run their own checks): it installs itself, keeps every request,
 // answers from its script and puts back the services it replaced when it goes out of scope. With nothing
 // installed, every message answers mrCancel and nothing is shown, so a headless tool never blocks; once a
 // program's start-up has run, a use without services is an error of the program (base/core/Ligacoes.h).
+#include "base/core/Troca.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -170,5 +172,5 @@ private:
 // The installed services (a silent default when none is; under a running program that is an error).
 TServicos& Servicos();
 bool ServicosInstalados();
-// Installs Novo (null: the silent default) and returns the one it replaces.
-TServicos* InstalaServicos(TServicos* Novo);
+// Installs Novo (null: the silent default) until the returned guard goes; then the one it replaced is back.
+TTroca<TServicos*> InstalaServicos(TServicos* Novo);

@@ -14,26 +14,12 @@
 
 #include <QMessageBox>
 
-TInicioDoQLM::TInicioDoQLM() {
-    anteriores_ = InstalaServicos(&servicos_);
-    RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
-    // The screen's save and surface handlers and the conversion window of its table are the main window's to
-    // install, once it stands.
-    RegistraLigacao(QStringLiteral("tela.Gravacao"), [this] { return janela_ && janela_->Tela().Gravacao != nullptr; });
-    RegistraLigacao(QStringLiteral("tela.Eventos"), [this] { return janela_ && janela_->Tela().Eventos != nullptr; });
-    RegistraLigacao(QStringLiteral("tabela.ConversaoDeRegistros"),
-                    [this] { return janela_ && janela_->TabelaDosPaineis().Conversao != nullptr; });
-    RegistraLigacao(QStringLiteral("aplicacao.TratadorDeExcecao"), [] { return TratadorDeExcecaoDefinido(); });
-    MarcaProgramaEmExecucao(true);
-}
+TInicioDoQLM::TInicioDoQLM() : servicosInstalados_(InstalaServicos(&servicos_)) { MarcaProgramaEmExecucao(true); }
 
 TInicioDoQLM::~TInicioDoQLM() {
-    // The registered links read this object.
-    ReiniciaLigacoes();
     janela_.reset();
     tratadorDeExcecao_.Restaura();
     MarcaProgramaEmExecucao(false);
-    InstalaServicos(anteriores_);
 }
 
 TFormQLM& TInicioDoQLM::CriaJanela(TContextoDoQLM& contexto, const QStringList& argumentos) {

@@ -1,7 +1,6 @@
 #pragma once
 // The generator's start-up: the one place where the program installs what its layers leave to it (the services
-// to the user, the screen's save and design-surface handlers, the handler of unexpected errors) and registers,
-// by name, every interface it needs, so that the wiring test and the probe read the list from here.
+// to the user, the screen's save and design-surface handlers, the handler of unexpected errors), owned by it.
 #include "base/ui/Aplicacao.h"
 #include "base/ui/ServicosJanelas.h"
 
@@ -27,7 +26,7 @@ public:
 
 private:
     TServicosJanelas servicos_;
-    TServicos* anteriores_ = nullptr;
+    TTroca<TServicos*> servicosInstalados_;
     std::unique_ptr<TFormQLM> janela_;
     // The application's exception handler bound for the window, and the one found, bound again at the end.
     TTroca<TTratadorDeExcecao> tratadorDeExcecao_;

@@ -1,13 +1,11 @@
 #pragma once
 // The processor's start-up: the one place where it installs what the layers below leave to it (the services to
-// the user) and registers, by name, every interface it needs, so that the wiring test and the probe read the
-// list from here.
+// the user), owned by it.
 #include "base/core/Troca.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_processor/ui/RelatoriosDoKRQ.h"
 
 class IRelatoriosDeRegistros;
-class TEstrutBancoDeDados;
 
 class TFormKRQ;
 
@@ -24,12 +22,11 @@ public:
 
 private:
     TServicosJanelas servicos_;
-    TServicos* anteriores_ = nullptr;
+    TTroca<TServicos*> servicosInstalados_;
 };
 
 // What main installs around its window while it runs: the record-report writers the report configuration draws
-// its sample with, and the report configuration with the processor's answers as its main window. The window's
-// database structure is what the structure links of the start-up look at from then on.
+// its sample with, and the report configuration with the processor's answers as its main window.
 class TLigacoesDaJanelaKRQ {
 public:
     explicit TLigacoesDaJanelaKRQ(TFormKRQ& janela);
@@ -40,5 +37,4 @@ public:
 private:
     TRelatoriosDoKRQ relatorios_;
     TTroca<IRelatoriosDeRegistros*> relatoriosInstalados_;
-    TTroca<const TEstrutBancoDeDados*> estrutura_;
 };

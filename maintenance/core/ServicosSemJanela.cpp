@@ -8,16 +8,11 @@ int TServicosSemJanela::Mensagem(const tPedidoMensagem& Pedido) {
     return mrCancel;
 }
 
-TInicioSemJanela::TInicioSemJanela() {
-    anteriores_ = InstalaServicos(&servicos_);
-    RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
+TInicioSemJanela::TInicioSemJanela() : servicosInstalados_(InstalaServicos(&servicos_)) {
     MarcaProgramaEmExecucao(true);
 }
 
-TInicioSemJanela::~TInicioSemJanela() {
-    MarcaProgramaEmExecucao(false);
-    InstalaServicos(anteriores_);
-}
+TInicioSemJanela::~TInicioSemJanela() { MarcaProgramaEmExecucao(false); }
 
 QString RecusaPorProgramasEmExecucao(const QString& Pasta, QStringList (*Listar)(const QString& Pasta)) {
     // Nobody can close them and press [OK] here: the message says to run the command again instead.

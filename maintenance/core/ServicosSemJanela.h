@@ -12,7 +12,7 @@ public:
     int Mensagem(const tPedidoMensagem& Pedido) override;
 };
 
-// The unattended run's start-up: installs the services, registers them by name and marks the program running;
+// The unattended run's start-up: installs the services and marks the program running;
 // the destructor gives back what was there before.
 class TInicioSemJanela {
 public:
@@ -23,7 +23,7 @@ public:
 
 private:
     TServicosSemJanela servicos_;
-    TServicos* anteriores_ = nullptr;
+    TTroca<TServicos*> servicosInstalados_;
 };
 
 // Why an unattended run must not touch the installation whose program folder is Pasta: the message that names

@@ -5,12 +5,8 @@
 
 TInicioDoAtualizador::TInicioDoAtualizador() {
     InicializaInterfaceBase();
-    anteriores_ = InstalaServicos(&servicos_);
-    RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
+    servicosInstalados_ = InstalaServicos(&servicos_);
     MarcaProgramaEmExecucao(true);
 }
 
-TInicioDoAtualizador::~TInicioDoAtualizador() {
-    MarcaProgramaEmExecucao(false);
-    InstalaServicos(anteriores_);
-}
+TInicioDoAtualizador::~TInicioDoAtualizador() { MarcaProgramaEmExecucao(false); }

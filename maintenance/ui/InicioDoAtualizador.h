@@ -1,7 +1,6 @@
 #pragma once
 // The updater program's start-up: the one place where it installs what the layers below leave to it (the
-// services to the user: its messages and the confirmation before it stops) and registers each by name, so that
-// the wiring test and the probe read the list from here.
+// services to the user: its messages and the confirmation before it stops), owned by it.
 #include "base/ui/ServicosJanelas.h"
 
 class TInicioDoAtualizador {
@@ -13,5 +12,5 @@ public:
 
 private:
     TServicosJanelas servicos_;
-    TServicos* anteriores_ = nullptr;
+    TTroca<TServicos*> servicosInstalados_;
 };

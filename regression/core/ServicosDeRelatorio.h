@@ -1,6 +1,6 @@
 #pragma once
 // What the regression layer asks of the report items and the report configuration, which sit above it: hooks
-// that the program's start-up registers. An unset hook does nothing in tests and tools, where the regression
+// that the program's start-up installs. An unset hook does nothing in tests and tools, where the regression
 // layer runs alone; under a running program it is an error of the start-up (base/core/Ligacoes.h).
 #include "base/core/Troca.h"
 

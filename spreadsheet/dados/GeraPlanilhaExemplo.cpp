@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     // The importer and the writer report their progress through the services: a build tool shows none of it.
     TServicos semJanelas;
-    InstalaServicos(&semJanelas);
+    const auto instalados = InstalaServicos(&semJanelas);
     const bool fatores = argc == 4 && QByteArray(argv[1]) == "--fatores";
     if (argc != 3 && !fatores) {
         std::fputs("uso: gera_planilha_exemplo [--fatores] ORIGEM.csv DESTINO.Qv3\n", stderr);

@@ -1,12 +1,11 @@
 #pragma once
 // The statistics program's start-up: the one place where the program installs what its layers leave to it (the
-// services to the user, the report layer's hooks in the regression layer) and registers, by name, every
-// interface and hook the program needs, so that the wiring test and the probe read the list from here.
+// services to the user, the report layer's hooks in the regression layer), each built whole from the program's
+// context when the start-up is made and owned by it.
 #include "base/core/Troca.h"
 #include "regression/core/ServicosDeRelatorio.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
 
-#include <QPointer>
 #include <functional>
 
 class TFOrvan;
@@ -19,21 +18,19 @@ void CriaFormulariosDaPartida(TContextoDoOrvan& Contexto, const std::function<vo
 
 class TInicioDoOrvan {
 public:
-    // Installs the services before any window and marks the program as running; the links it lists are those of
-    // Contexto, which outlives it.
+    // Installs the services before any window, connects the report layer to the layers below it on Contexto
+    // (which outlives it) and marks the program as running.
     explicit TInicioDoOrvan(TContextoDoOrvan& Contexto);
     // Takes back what it installed.
     ~TInicioDoOrvan();
     TInicioDoOrvan(const TInicioDoOrvan&) = delete;
     TInicioDoOrvan& operator=(const TInicioDoOrvan&) = delete;
 
-    // Once the main window and the report forms exist: connects the report layer to the layers below it, until
-    // this object goes.
+    // Once the main window exists: the services show their windows over it.
     void LigaJanela(TFOrvan& Janela);
 
 private:
     TServicosOrvan servicos_;
-    TServicos* anteriores_ = nullptr;
-    QPointer<TFOrvan> janela_;
+    TTroca<TServicos*> servicosInstalados_;
     TTroca<relatorio::tServicosDeRelatorio> relatorio_;
 };

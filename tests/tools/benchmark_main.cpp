@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     // What a measured path shows or asks goes nowhere and every question is cancelled; a benchmark that answers
     // them installs a recorder over these.
     TServicos servicos;
-    InstalaServicos(&servicos);
+    const auto instalados = InstalaServicos(&servicos);
 #endif
     {
         QApplication aplicacao(argc, argv);

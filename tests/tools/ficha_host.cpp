@@ -190,8 +190,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     TServicos semJanelas;
     TServicosJanelas janelas;
-    InstalaServicos(app.arguments().contains(QStringLiteral("--captura")) ? &semJanelas : &janelas);
+    auto instalados = InstalaServicos(app.arguments().contains(QStringLiteral("--captura")) ? &semJanelas : &janelas);
     const int codigo = hospeda(app, app.arguments().mid(1));
-    InstalaServicos(nullptr);
+    instalados.Restaura();
     return CodigoDeSaidaComMensagensCriticas("ficha-host", codigo);
 }

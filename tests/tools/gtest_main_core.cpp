@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     // with the plain services, which show nothing and cancel every question; one that reads them installs a
     // recorder over these. Other interfaces a test leaves out fail it.
     TServicos servicos;
-    InstalaServicos(&servicos);
+    const auto instalados = InstalaServicos(&servicos);
 #endif
     QCoreApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -13,10 +13,10 @@ namespace {
 class SemServicos : public ::testing::Test {
 protected:
     void SetUp() override { antes_ = InstalaServicos(nullptr); }
-    void TearDown() override { InstalaServicos(antes_); }
+    void TearDown() override { antes_.Restaura(); }
 
 private:
-    TServicos* antes_ = nullptr;
+    TTroca<TServicos*> antes_;
 };
 
 TEST_F(SemServicos, UmTesteQueDeixaUmaLigacaoSemInstalarFalha) {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 TEST(Servicos, SemServicosInstaladosNadaApareceECancela) {
-    TServicos* const instalados = InstalaServicos(nullptr);
+    auto instalados = InstalaServicos(nullptr);
     const EsperaMensagemCritica ausentes(QStringLiteral("servicos"));
     TServicos& s = Servicos();
     EXPECT_EQ(s.PerguntaSimNaoCancela(QStringLiteral("?")), mrCancel);
@@ -16,7 +16,7 @@ TEST(Servicos, SemServicosInstaladosNadaApareceECancela) {
     EXPECT_FALSE(s.ProgressoInterrompido());
     EXPECT_EQ(s.CriaLaudo(QStringLiteral("x")), nullptr);
     EXPECT_EQ(s.LarguraDaTela(), 1920);
-    InstalaServicos(instalados);
+    instalados.Restaura();
 }
 
 TEST(Servicos, GravadoresAninhadosDevolvemOQueSubstituiram) {

@@ -124,7 +124,7 @@ TEST(PedeValor, CanceladoDevolveInicialConfirmadoDevolveEditado) {
 // The services' own prompts answer mrOk with the value given, and leave the value alone otherwise.
 TEST(ServicosJanelas, PromptsDevolvemValorSoAoConfirmar) {
     TServicosJanelas janelas;
-    TServicos* anterior = InstalaServicos(&janelas);
+    auto anterior = InstalaServicos(&janelas);
     {
         TGravadorJanelas gravador;
         gravador.Roteiros << RoteiroDe<TFPedeValor>([](TFPedeValor& f) {
@@ -149,5 +149,5 @@ TEST(ServicosJanelas, PromptsDevolvemValorSoAoConfirmar) {
         EXPECT_EQ(senha, "abc");
         EXPECT_EQ(gravador.JanelasModais, 3);
     }
-    InstalaServicos(anterior);
+    anterior.Restaura();
 }

@@ -204,7 +204,7 @@ TEST(TFormatedDialog, Disposicao) {
 
 TEST(TFormatedDialog, EntradaSemGravadorAbreAJanelaELinksVaoAoManipulador) {
     TServicosJanelas janelas;
-    TServicos* anterior = InstalaServicos(&janelas);
+    auto anterior = InstalaServicos(&janelas);
     QStringList links;
     const auto manipulador = InstalaManipuladorDeLinks([&](EditorRico*, const QString& l) { links << l; });
     const QString comLink = QStringLiteral(
@@ -221,7 +221,7 @@ TEST(TFormatedDialog, EntradaSemGravadorAbreAJanelaELinksVaoAoManipulador) {
         QTest::keyClick(dlg, Qt::Key_Escape);
     });
     resultado = MensagemFormatadaComCampos("Aviso", comLink, 0, tiAlerta, {"OK"}, 0, {mrOk}, nullptr, {}, true, {});
-    InstalaServicos(anterior);
+    anterior.Restaura();
     EXPECT_EQ(resultado, mrCancel);
     EXPECT_EQ(links, QStringList({"http://x.org"}));
 }
@@ -230,7 +230,7 @@ TEST(TFormatedDialog, EntradaSemGravadorAbreAJanelaELinksVaoAoManipulador) {
 // was doing, nothing is thrown away.
 TEST(MensagemDlgNaJanela, EscapeEhCancelar) {
     TServicosJanelas janelas;
-    TServicos* anterior = InstalaServicos(&janelas);
+    auto anterior = InstalaServicos(&janelas);
     bool fechouPeloEscape = false;
     QTimer::singleShot(0, [&] {
         QWidget* caixa = QApplication::activeModalWidget();
@@ -246,7 +246,7 @@ TEST(MensagemDlgNaJanela, EscapeEhCancelar) {
     });
     const int r = MensagemDlg(QStringLiteral("A tabela foi modificada.\r\nDeseja gravar as alterações ?"),
                               mtConfirmation, mbYes | mbNo | mbCancel, 0);
-    InstalaServicos(anterior);
+    anterior.Restaura();
     EXPECT_TRUE(fechouPeloEscape);
     EXPECT_EQ(r, mrCancel);
 }
@@ -255,7 +255,7 @@ TEST(MensagemDlgNaJanela, EscapeEhCancelar) {
 // focus: the keys typed next reach it, whatever the platform does with the activation of a closed window.
 TEST(JanelaModal, DevolveAtivacaoEFocoAJanelaDeOrigem) {
     TServicosJanelas reais;
-    TServicos* anteriores = InstalaServicos(&reais);
+    auto anteriores = InstalaServicos(&reais);
     const struct {
         const char* nome;
         std::function<void()> abre;
@@ -304,5 +304,5 @@ TEST(JanelaModal, DevolveAtivacaoEFocoAJanelaDeOrigem) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&janela, 2000));
         EXPECT_EQ(QApplication::focusWidget(), segundo);
     }
-    InstalaServicos(anteriores);
+    anteriores.Restaura();
 }

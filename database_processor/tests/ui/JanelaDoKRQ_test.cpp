@@ -2,7 +2,6 @@
 // without a database it offers the selection dialog; opening another database stores the pending record; the
 // command rules leave a command that is not there disabled; and its start-up installs every interface.
 #include "../core/BancoDeTeste.h"
-#include "base/core/Ligacoes.h"
 #include "base/core/MarcasDeReinicio.h"
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
@@ -12,6 +11,7 @@
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/tests/ui/JanelaNaFicha.h"
+#include "database_processor/tests/ui/LigacoesDoKRQ.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/InicioDoKRQ.h"
 #include "database_processor/ui/TFKRQSplash.h"
@@ -235,8 +235,7 @@ TEST(JanelaDoKRQ, PartidaInstalaTodasAsLigacoes) {
         TContextoDoKRQ contexto;
         TFormKRQ j(contexto, {});
         TLigacoesDaJanelaKRQ ligacoes(j);
-        EXPECT_TRUE(LigacoesAusentes().isEmpty()) << LigacoesAusentes().join(',').toStdString();
-        EXPECT_GE(LigacoesDoPrograma().size(), 5);
+        EXPECT_EQ(LigacoesAusentes(LigacoesDoKRQ(j)), QStringList{});
         ASSERT_TRUE(contexto.Janelas);
         EXPECT_NE(contexto.Janelas->FormularioExistente(), nullptr);
         EXPECT_EQ(formularios(), antes + 1);
@@ -244,7 +243,6 @@ TEST(JanelaDoKRQ, PartidaInstalaTodasAsLigacoes) {
     // The report configuration form made for the window goes with its context: its file dialog reads folders on a
     // thread of its own, which must not outlive the program's end.
     EXPECT_EQ(formularios(), antes);
-    ReiniciaLigacoes();
 }
 
 // The window's report reads the configuration of the window's own context: the form made for the window gives
@@ -263,7 +261,6 @@ TEST(JanelaDoKRQ, RelatorioLeAConfiguracaoDoProprioContexto) {
         EXPECT_EQ(p.alturaPapel, AlturaDaPaginaCarta);
         EXPECT_EQ(&j.RelatorioDeRegistros().Configuracao(), &contexto.Relatorio.ConfiguracaoRelatorio);
     }
-    ReiniciaLigacoes();
 }
 
 // The record reports' layout is the window's context's: the form made for the window loads it there from the
@@ -289,7 +286,6 @@ TEST(JanelaDoKRQ, LayoutDosRelatoriosNoProprioContexto) {
         EXPECT_EQ(&j.RelatorioDeRegistros().Layout(), &layout);
         EXPECT_EQ(j.RelatorioDeRegistros().AtributosCelulaTabela(1, 1).CorDaBorda, TCor(255));
     }
-    ReiniciaLigacoes();
 }
 
 // A missing option table: "Sim, criar tabela" opens the value-table editor on the field's table and kind; the

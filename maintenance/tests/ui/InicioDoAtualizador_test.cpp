@@ -2,6 +2,7 @@
 // the user in windows instead of vanishing.
 #include "base/core/Ligacoes.h"
 #include "base/ui/ServicosJanelas.h"
+#include "maintenance/tests/ui/LigacoesDoAtualizador.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +10,15 @@
 namespace {
 
 TEST(PartidaDoAtualizador, InstalaOsServicosEmJanelas) {
-    TServicos* const instalados = InstalaServicos(nullptr);
+    auto instalados = InstalaServicos(nullptr);
     {
         TInicioDoAtualizador inicio;
-        ASSERT_FALSE(LigacoesDoPrograma().isEmpty());
-        EXPECT_EQ(LigacoesAusentes(), QStringList{});
+        EXPECT_EQ(LigacoesAusentes(LigacoesDoAtualizador()), QStringList{});
         EXPECT_NE(dynamic_cast<TServicosJanelas*>(&Servicos()), nullptr);
     }
     EXPECT_FALSE(ServicosInstalados());
     EXPECT_FALSE(ProgramaEmExecucao());
-    ReiniciaLigacoes();
-    InstalaServicos(instalados);
+    instalados.Restaura();
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST(PerguntasDoLaudo, PerguntaDaFalhaComOTituloDoItem) {
 // The core names the program's glyphs by index; the window services put the pictures on the buttons.
 TEST(PerguntasDoLaudo, AJanelaMostraOsGlifosDoPrograma) {
     TServicosJanelas janelas;
-    TServicos* anterior = InstalaServicos(&janelas);
+    auto anterior = InstalaServicos(&janelas);
     QList<bool> comGlifo;
     QTimer::singleShot(0, [&] {
         auto* d = qobject_cast<TFormatedDialog*>(QApplication::activeModalWidget());
@@ -45,20 +45,20 @@ TEST(PerguntasDoLaudo, AJanelaMostraOsGlifosDoPrograma) {
         d->Botoes().at(1)->click();
     });
     EXPECT_EQ(PerguntaFalhaDoItem(QStringLiteral("Modelo"), 0), rgProsseguirSemMostrar);
-    InstalaServicos(anterior);
+    anterior.Restaura();
     EXPECT_EQ(comGlifo, (QList<bool>{true, true, true}));
 }
 
 TEST(PerguntasDoLaudo, InterrupcaoDaJanelaDeProgressoChegaAosItens) {
     TServicosJanelas janelas;
-    TServicos* anterior = InstalaServicos(&janelas);
+    auto anterior = InstalaServicos(&janelas);
     Servicos().IniciaProgresso(QStringLiteral("Gerando laudo..."), 3, true);
     EXPECT_FALSE(EscritaCancelada());
     FProgressao()->BtnInterromperClick();
     EXPECT_TRUE(EscritaCancelada());
     Servicos().FinalizaProgresso();
     EXPECT_FALSE(EscritaCancelada());
-    InstalaServicos(anterior);
+    anterior.Restaura();
 }
 
 } // namespace

@@ -377,7 +377,7 @@ TEST_F(AmostraGravada, TecladoVoltaAPlanilhaDepoisDaPerguntaDeExclusao) {
     bool respondida = false;
     {
         TServicosJanelas reais;
-        TServicos* anteriores = InstalaServicos(&reais);
+        auto anteriores = InstalaServicos(&reais);
         QTimer::singleShot(0, [&] {
             auto* dlg = qobject_cast<TFormatedDialog*>(QApplication::activeModalWidget());
             if (!dlg) return;
@@ -390,7 +390,7 @@ TEST_F(AmostraGravada, TecladoVoltaAPlanilhaDepoisDaPerguntaDeExclusao) {
                 }
         });
         tecla(Qt::Key_Delete, Qt::ControlModifier);
-        InstalaServicos(anteriores);
+        anteriores.Restaura();
     }
     ASSERT_TRUE(respondida);
     EXPECT_EQ(esquerdaNaPergunta, 1) << "the first variables stay in sight during the question";

@@ -1,4 +1,4 @@
-// The statistics program's real start-up, run without showing a window: everything it registers is installed,
+// The statistics program's real start-up, run without showing a window: everything it needs is installed,
 // and what the layers below ask through their hooks reaches the report items.
 #include "base/core/Bloqueio.h"
 #include "base/core/GravadorMensagens.h"
@@ -27,6 +27,7 @@
 #include "statistics_app/ui/InicioDoOrvan.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ui/GanchosDosArquivosDeTeste.h"
+#include "statistics_app/tests/ui/LigacoesDoOrvan.h"
 #include "statistics_app/tests/ContextoDeTesteDoOrvan.h"
 #include "tests/tools/ContextoDosItensDeTeste.h"
 
@@ -60,7 +61,6 @@ protected:
             janela.reset();
         }
         inicio.reset();
-        ReiniciaLigacoes();
         contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase(ModuloDoOrvan);
@@ -73,13 +73,13 @@ protected:
 };
 
 TEST_F(PartidaDoOrvan, NadaFicaSemInstalar) {
-    const QList<tLigacao> ligacoes = LigacoesDoPrograma();
+    const QList<tLigacao> ligacoes = LigacoesDoOrvan(contexto, janela.get());
     QStringList nomes;
     for (const tLigacao& l : ligacoes) nomes << l.Nome;
     for (const char* esperada : {"servicos", "relatorio.DefineEstimativaNosItens", "relatorio.PreparaItensDoRelatorio",
                                  "relatorio.ImprimeOuExportaItem", "configuracao.JanelaPrincipal"})
         EXPECT_TRUE(nomes.contains(QLatin1String(esperada))) << esperada;
-    EXPECT_EQ(LigacoesAusentes(), QStringList{});
+    EXPECT_EQ(LigacoesAusentes(ligacoes), QStringList{});
     EXPECT_TRUE(ProgramaEmExecucao());
     // Messages are shown in windows, not dropped.
     EXPECT_NE(dynamic_cast<TServicosJanelas*>(&Servicos()), nullptr);
@@ -159,17 +159,33 @@ TEST_F(PartidaDoOrvan, HookAusenteComOProgramaEmExecucaoFicaNoRegistro) {
     const auto semGanchos = relatorio::DefineServicosDeRelatorio({});
     relatorio::PreparaItensDoRelatorio(0);
     {
-        TServicos* servicos = InstalaServicos(nullptr);
+        auto servicos = InstalaServicos(nullptr);
         Servicos();
-        InstalaServicos(servicos);
+        servicos.Restaura();
     }
     qInstallMessageHandler(antes);
     ASSERT_EQ(registradas.size(), 2);
     EXPECT_TRUE(registradas[0].contains(QStringLiteral("relatorio.PreparaItensDoRelatorio")));
     EXPECT_TRUE(registradas[1].contains(QStringLiteral("servicos")));
-    EXPECT_TRUE(LigacoesAusentes().contains(QStringLiteral("relatorio.PreparaItensDoRelatorio")));
+    EXPECT_TRUE(LigacoesAusentes(LigacoesDoOrvan(contexto, janela.get()))
+                    .contains(QStringLiteral("relatorio.PreparaItensDoRelatorio")));
 }
 #endif
+
+// The report layer's hooks are built on the context with the start-up itself: the regression layer reaches the
+// items' preparation before any window stands, and the hooks go with the start-up.
+TEST(GanchosDaPartida, OsDoRelatorioValemDesdeAPartida) {
+    TContextoDoOrvanDeTeste contexto;
+    {
+        TInicioDoOrvan inicio(contexto);
+        TGravadorJanelas gravador;
+        relatorio::PreparaItensDoRelatorio(0);
+        EXPECT_EQ(gravador.ProgressosIniciados, QStringList{QStringLiteral("Preparando itens de relatório...")});
+        EXPECT_EQ(gravador.ProgressosFinalizados, 1);
+    }
+    EXPECT_FALSE(relatorio::ServicosDeRelatorio().PreparaItensDoRelatorio);
+    EXPECT_FALSE(ProgramaEmExecucao());
+}
 
 // A hook captures whoever installed it: once the main window and then the start-up are gone, each hook they
 // installed is the one that was there before them again, not a call into a destroyed window.
@@ -264,7 +280,6 @@ TEST(GanchosDaPartida, VoltamAoQueEramQuandoQuemOsInstalouSai) {
         EXPECT_TRUE(dialogo->TemImprimeAmostra());
         inicio.reset();
         confere(daPartida);
-        ReiniciaLigacoes();
         contexto.Estado.LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase(ModuloDoOrvan);

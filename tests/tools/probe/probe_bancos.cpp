@@ -37,7 +37,7 @@ bool leEstrutura(const QString& arquivo, TMemIniFile& ini, TEstrutBancoDeDados& 
     // The probe prints its own error line when the read fails; the read's progress and warnings are not its
     // output, so they go to services that show nothing.
     static TServicos semJanelas;
-    InstalaServicos(&semJanelas);
+    InstalaServicos(&semJanelas).Esquece();
     e.ArquivoEstrutura = arquivo;
     QFile f(arquivo);
     if (!QFileInfo(arquivo).isFile() || !f.open(QIODevice::ReadOnly)) {
@@ -112,7 +112,7 @@ public:
 
 void mensagensNaSaida() {
     static TMensagensNaSaida servicos;
-    InstalaServicos(&servicos);
+    InstalaServicos(&servicos).Esquece();
 }
 
 // The registry of the probe is BDADOS.INI inside the data folder.

@@ -110,7 +110,7 @@ protected:
 struct Sessao {
     QTemporaryDir temporaria{PastaTemporaria() + QStringLiteral("/gerador-XXXXXX")};
     TUsuarioDaProbe usuario;
-    TServicos* anteriores = nullptr;
+    TTroca<TServicos*> anteriores;
     std::unique_ptr<TIniFile> registro, configuracao;
     TContextoDoQLM contexto;
     std::unique_ptr<TJanelaDaProbe> janela;
@@ -134,7 +134,7 @@ struct Sessao {
     ~Sessao() {
         janela->Tela().Modificado = false;
         janela.reset();
-        InstalaServicos(anteriores);
+        anteriores.Restaura();
     }
 };
 

@@ -45,7 +45,8 @@ public:
 
 TSaidaDeMensagens& servicos() {
     static TSaidaDeMensagens s;
-    InstalaServicos(&s);
+    // For the rest of the run: the sub-command is the process.
+    InstalaServicos(&s).Esquece();
     return s;
 }
 
@@ -285,7 +286,7 @@ int bancoReinicia(const QStringList& args) {
         return 2;
     }
     TServicosJanelas janelas;
-    InstalaServicos(&janelas);
+    auto instalados = InstalaServicos(&janelas);
     const auto modulo = static_cast<uint8_t>(o.value(QStringLiteral("--modulo")).toInt());
     QString pasta = o.value(QStringLiteral("--pasta"));
     if (!pasta.isEmpty()) pasta = QDir(pasta).absolutePath();
@@ -303,7 +304,7 @@ int bancoReinicia(const QStringList& args) {
     vigia.start(10);
     const bool r = ExecutaModal(t) == mrCancel;
     QString tela = t.Controles().LabelMsg->text();
-    InstalaServicos(nullptr);
+    instalados.Restaura();
     probe::saida("resultado", QString::number(r ? 1 : 0));
     probe::saida("tela", tela.replace(QStringLiteral("\r\n"), QStringLiteral(" | ")));
     return 0;

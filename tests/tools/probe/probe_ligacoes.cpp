@@ -1,58 +1,33 @@
-// Probe sub-command of the programs' start-ups: every interface and hook a program's start-up registered, and
-// whether it is installed once that start-up ran (windows built, never shown).
+// Probe sub-command of the programs' start-ups: every interface and hook a program needs (the lists its wiring test
+// reads), and whether it is installed once that program's start-up ran (windows built, never shown).
 #include "Probe.h"
+#include "ProbeLigacoes.h"
 
 #include "base/core/Bloqueio.h"
-#include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/core/ContextoDoQLM.h"
+#include "database_generator/tests/ui/LigacoesDoQLM.h"
 #include "database_generator/ui/InicioDoQLM.h"
 #include "database_generator/ui/QLM_Main.h"
+#include "database_processor/tests/ui/LigacoesDoKRQ.h"
 #include "database_processor/ui/InicioDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "maintenance/tests/ui/LigacoesDoAtualizador.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
 #include "platform/arquivos/Arquivos.h"
-#include "statistics_app/core/GradeSistemaDaPlanilha.h"
-#include "statistics_app/ui/InicioDoOrvan.h"
-#include "statistics_app/ui/QvOrvan.h"
 
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
-namespace {
-
-void imprime() {
-    for (const tLigacao& l : LigacoesDoPrograma())
+void ImprimeLigacoes(const QList<tLigacao>& Ligacoes) {
+    for (const tLigacao& l : Ligacoes)
         probe::saida(("ligacao." + l.Nome.toStdString()).c_str(),
                      std::string(l.Instalada && l.Instalada() ? "1" : "0"));
 }
 
-void orvan() {
-    // The main window reads and writes its settings in the program folder: a folder of its own, thrown away.
-    QTemporaryDir pasta;
-    DefinePastaDoPrograma(pasta.path() + QLatin1Char('/'));
-    {
-        TContextoDoOrvan contexto;
-        TInicioDoOrvan inicio(contexto);
-        InicializaUnidadeBase();
-        std::unique_ptr<TFOrvan> janela;
-        {
-            // What the windows say while they are made (an empty program folder) is kept, not shown.
-            TGravadorJanelas semJanelas;
-            janela = std::make_unique<TFOrvan>(contexto, QStringList{});
-            CriaFormulariosDaPartida(contexto);
-        }
-        inicio.LigaJanela(*janela);
-        imprime();
-        TGravadorJanelas semJanelas;
-        janela.reset();
-    }
-    RemoveArquivoDeBloqueio();
-    FinalizaUnidadeBase(ModuloDoOrvan);
-    DefinePastaDoPrograma(QString());
-}
+namespace {
 
 void qlm() {
     // The generator's settings and registry: folders of its own, thrown away.
@@ -68,7 +43,7 @@ void qlm() {
             TGravadorJanelas semJanelas;
             janela = &inicio.CriaJanela(contexto, {});
         }
-        imprime();
+        ImprimeLigacoes(LigacoesDoQLM(*janela));
         TGravadorJanelas semJanelas;
         janela->Tela().Modificado = false;
     }
@@ -89,7 +64,7 @@ void krq() {
         TContextoDoKRQ contexto;
         TFormKRQ janela(contexto, {});
         TLigacoesDaJanelaKRQ ligacoes(janela);
-        imprime();
+        ImprimeLigacoes(LigacoesDoKRQ(janela));
     }
     FinalizaUnidadeBase(ModuloDoProcessador);
     DefinePastaDeConfiguracaoDoUsuario(QString());
@@ -98,7 +73,7 @@ void krq() {
 
 void atualizador() {
     TInicioDoAtualizador inicio;
-    imprime();
+    ImprimeLigacoes(LigacoesDoAtualizador());
 }
 
 int ligacoes(const QStringList& args) {
@@ -107,7 +82,7 @@ int ligacoes(const QStringList& args) {
         return 2;
     }
     if (args[0] == QStringLiteral("orvan"))
-        orvan();
+        LigacoesDaPartidaDoOrvan();
     else if (args[0] == QStringLiteral("qlm"))
         qlm();
     else if (args[0] == QStringLiteral("krq"))
@@ -118,7 +93,6 @@ int ligacoes(const QStringList& args) {
         probe::saida("erro", QStringLiteral("programa desconhecido: ") + args[0]);
         return 2;
     }
-    ReiniciaLigacoes();
     return 0;
 }
 

@@ -150,7 +150,8 @@ struct Folha {
 
 TServicosDaProbe& servicos() {
     static TServicosDaProbe s;
-    InstalaServicos(&s);
+    // For the rest of the run: the sub-command is the process.
+    InstalaServicos(&s).Esquece();
     return s;
 }
 

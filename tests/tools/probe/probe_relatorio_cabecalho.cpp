@@ -97,7 +97,7 @@ int relatorioCabecalho(const QStringList& args) {
     IniPrincipal = &principal;
     tEstadoDoRelatorio estado;
     TServicosDaSonda servicos;
-    TServicos* servicosAntes = InstalaServicos(&servicos);
+    auto servicosAntes = InstalaServicos(&servicos);
     TJanelaDaSonda janela;
     QPrinter impressora;
     impressora.setOutputFormat(QPrinter::PdfFormat);
@@ -176,7 +176,7 @@ int relatorioCabecalho(const QStringList& args) {
         }
         f.DefineJanelaPrincipal(nullptr);
     }
-    InstalaServicos(servicosAntes);
+    servicosAntes.Restaura();
     IniPrincipal = iniAntes;
     DefinePastaDoPrograma({});
     DefinePastaDeConfiguracaoDoUsuario({});
