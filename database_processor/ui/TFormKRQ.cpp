@@ -163,11 +163,11 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
      QStyle::SP_MediaSeekBackward, false, [](TFormKRQ& j) { j.localizacao_->LocalizaRegistroAnterior(); }},
     {C::ActMostraTodasColunas, "Mostrar todas as colunas da tabela de dados",
      "Torna visíveis todas as colunas da planilha", semAtalho, QStyle::SP_FileDialogDetailedView, false,
-     [](TFormKRQ& j) { j.ActMostraTodasColunasExecute(); }},
+     [](TFormKRQ& j) { j.colunasDaGrade_->ActMostraTodasColunasExecute(); }},
     {C::ActOcultaCampo, "Ocultar coluna da planilha de dados", "Oculta coluna (campo) da planilha de dados", semAtalho,
-     QStyle::SP_FileDialogListView, false, [](TFormKRQ& j) { j.ActOcultaCampoExecute(); }},
+     QStyle::SP_FileDialogListView, false, [](TFormKRQ& j) { j.colunasDaGrade_->ActOcultaCampoExecute(); }},
     {C::ActSelecionaCamposVisiveis, "Selecionar campos visíveis", nullptr, semAtalho, QStyle::SP_FileDialogContentsView,
-     false, [](TFormKRQ& j) { j.ActSelecionaCamposVisiveisExecute(); }},
+     false, [](TFormKRQ& j) { j.colunasDaGrade_->ActSelecionaCamposVisiveisExecute(); }},
     {C::ActMostraTodosRegistros, "Mostrar todos os registros (as linhas) do banco de dados",
      "Faz com que os registros ocultados voltem a ser mostrados nas tabelas e fichas", semAtalho,
      QStyle::SP_DialogYesButton, false, [](TFormKRQ& j) { j.ActMostraTodosRegistrosExecute(); }},
@@ -213,25 +213,25 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
      [](TFormKRQ& j) { j.PaginaDoRelatorio().ZoomPaginaInteira(); }},
     {C::ActConfiguraLayOut, "Alterar aspecto da tabela (cores e fontes)",
      "Permite configurar cores e letras na tela da planilha de dados", semAtalho, QStyle::SP_DesktopIcon, false,
-     [](TFormKRQ& j) { j.ActConfiguraLayOutExecute(); }},
+     [](TFormKRQ& j) { j.colunasDaGrade_->ActConfiguraLayOutExecute(); }},
     // The alignments take their menu captions and pictures with the grid's commands (criaComandosDaGrade).
     {C::ActAlignEsquerda, "Alinhar à esquerda", nullptr, semAtalho, semImagem, true,
-     [](TFormKRQ& j) { j.AlinhaCampoAtual(alEsquerda); }},
+     [](TFormKRQ& j) { j.colunasDaGrade_->AlinhaCampoAtual(alEsquerda); }},
     {C::ActAlignCentro, "Centralizar", nullptr, semAtalho, semImagem, true,
-     [](TFormKRQ& j) { j.AlinhaCampoAtual(alCentro); }},
+     [](TFormKRQ& j) { j.colunasDaGrade_->AlinhaCampoAtual(alCentro); }},
     {C::ActAlignDireita, "Alinhar à direita", nullptr, semAtalho, semImagem, true,
-     [](TFormKRQ& j) { j.AlinhaCampoAtual(alDireita); }},
+     [](TFormKRQ& j) { j.colunasDaGrade_->AlinhaCampoAtual(alDireita); }},
     {C::ActUsarFontesNaPlanilha, "      Usar cores e fontes das fichas na planilha", nullptr, semAtalho,
-     QStyle::SP_FileDialogDetailedView, true, [](TFormKRQ& j) { j.ActUsarFontesNaPlanilhaExecute(); }},
+     QStyle::SP_FileDialogDetailedView, true, [](TFormKRQ& j) { j.colunasDaGrade_->ActUsarFontesNaPlanilhaExecute(); }},
     {C::ActAjustarLarguraDaColunaSelecionada, "Ajustar automaticamente a largura da coluna selecionada", nullptr,
-     semAtalho, semImagem, false, [](TFormKRQ& j) { j.AjustaLarguraDaColunaSelecionada(); }},
+     semAtalho, semImagem, false, [](TFormKRQ& j) { j.colunasDaGrade_->AjustaLarguraDaColunaSelecionada(); }},
     {C::ActAjustarLargurasAuto, "      Ajustar as larguras das colunas automaticamente",
      "Se estiver ativo, a planilha ajusta a largura das colunas para ter no mínimo o necessário para conter todo "
      "o conteúdo do título",
-     semAtalho, semImagem, true, [](TFormKRQ& j) { j.DefineLargurasAutomaticas(true); }},
+     semAtalho, semImagem, true, [](TFormKRQ& j) { j.colunasDaGrade_->DefineLargurasAutomaticas(true); }},
     {C::ActNaoAjustarLargAuto, "      Não ajustar larguras das colunas automaticamente",
      "Selecione este item para que as colunas não tenham suas larguras alteradas automaticamente", semAtalho, semImagem,
-     true, [](TFormKRQ& j) { j.DefineLargurasAutomaticas(false); }},
+     true, [](TFormKRQ& j) { j.colunasDaGrade_->DefineLargurasAutomaticas(false); }},
     {C::ItemVisualizarRelFichas, "Visualizar relatório de fichas de dados", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) { j.MostraRelatorio(VistaFichas); }},
     {C::ItemVisualizarRelTabelas, "Visualizar relatório de tabela de dados", nullptr, semAtalho, semImagem, false,
@@ -317,7 +317,7 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
     {C::ActImprimir, "Imprimir relatório", "Botão para impressão dos dados ", Qt::CTRL | Qt::Key_P, semImagem, false,
      [](TFormKRQ& j) { j.ActImprimirExecute(); }},
     {C::ActlarguraColuna, "Alterar largura da coluna", "Permite ajustar a largura da coluna selecionada", semAtalho,
-     semImagem, false, [](TFormKRQ& j) { j.ActlarguraColunaExecute(); }},
+     semImagem, false, [](TFormKRQ& j) { j.colunasDaGrade_->ActlarguraColunaExecute(); }},
     {C::ActMargemTopoEdit, "Selecionar altura da margem (em mm)",
      "Permite definir altura em mm da margem acima da planilha", semAtalho, semImagem, false,
      [](TFormKRQ& j) { j.margens_->ActMargemTopoEditExecute(); }},
@@ -879,6 +879,9 @@ TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWid
                                                  *Acao(tComandoKRQ::ActRecalculaTodosRegistros), tabelaDados_,
                                                  DataSource, campos_, *GridDados, *SBAreaDeTrabalho);
     margens_ = std::make_unique<TMargensDoKRQ>(*this, static_cast<const TControlesDoKRQ&>(*this), Configuracoes);
+    colunasDaGrade_ = std::make_unique<TColunasDoKRQ>(static_cast<IJanelaDasColunas&>(*this), *this,
+                                                      static_cast<const TControlesDoKRQ&>(*this), acoes_, Configuracoes,
+                                                      estrutura_, tabelaDados_, DataSource, visao_, colunas_);
     transferencia_ = std::make_unique<TTransferenciaDoKRQ>(static_cast<IJanelaDaTransferencia&>(*this), *GridDados,
                                                            tabelaDados_, DataSource, registros_);
     PreparaMenus();
@@ -958,7 +961,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
                                                                        : tEstadoDoConjunto::Navegacao;
         e.ValorEmDigitacao = EdicaoEmCurso();
     }
-    e.Contraste = ContrasteZebrado;
+    e.Contraste = colunasDaGrade_->Contraste();
     e.Avanco = uint8_t(MovimentoAutomatico);
     e.CapsLock = CapsLock;
     e.NumLock = NumLock;

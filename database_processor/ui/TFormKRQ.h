@@ -16,6 +16,7 @@
 #include "database_processor/core/VisaoDoKRQ.h"
 #include "database_processor/core/Vz_ord.h"
 #include "database_processor/core/Zqshwcp.h"
+#include "database_processor/ui/ColunasDoKRQ.h"
 #include "database_processor/ui/CopiasDeSegurancaDoKRQ.h"
 #include "database_processor/ui/EquacoesDoKRQ.h"
 #include "database_processor/ui/LocalizacaoDoKRQ.h"
@@ -145,6 +146,7 @@ class TFormKRQ : public QMainWindow,
                  private IJanelaDaLocalizacao,
                  private IJanelaDasCopias,
                  private IJanelaDasEquacoes,
+                 private IJanelaDasColunas,
                  private TControlesDoKRQ {
     Q_OBJECT
 public:
@@ -167,7 +169,7 @@ public:
     }
     template <class Chave = TChaveDosTestes> const TInstantaneoDasColunas& Instantaneo() const {
         SoParaTestes<Chave>(*this);
-        return InstantaneoDasColunas;
+        return colunasDaGrade_->Instantaneo();
     }
     template <class Chave = TChaveDosTestes> int RegistrosRecalculados() const {
         SoParaTestes<Chave>(*this);
@@ -282,7 +284,8 @@ private:
     void NovoRegistro() override { ActNovoRegistroExecute(); }
     void ExcluiRegistro() override { ActExcluiRegistroExecute(); }
     void AreaDeTransferenciaMudou() override;
-    // IJanelaDaLocalizacao: the steps of locating, filtering and sorting that are the window's.
+    // IJanelaDaLocalizacao and IJanelaDasColunas: the steps of locating, filtering, sorting and of the columns that
+    // are the window's.
     void RelatorioDesatualizado() override { RelatorioAtualizado = false; }
     // IJanelaDasCopias: closing and choosing the database around a backup.
     void FechaBancoDeDados() override { ActFecharBandoDeDadosExecute(); }
@@ -291,7 +294,7 @@ private:
     // --- start-up and settings
     void LeConfiguracoes();
     // The grid's three fonts and three colours from the settings.
-    void LeAparenciaDaPlanilha();
+    void LeAparenciaDaPlanilha() override;
     bool BancoDeDadosDoReinicio(QString& nome) const;
 
     // --- opening and closing
@@ -302,7 +305,7 @@ private:
     void MostraSemBancoDeDados();
     void LiberaPaineis();
     void MostraNomeDoBancoDeDados(const QString& nome);
-    void AjustaMargensDaPlanilha();
+    void AjustaMargensDaPlanilha() override;
     void AtualizaContadoresDeCampos() override;
 
     // --- exports, hand-over and printing of the records in view (TFormKRQExportacoes.cpp)
@@ -356,24 +359,12 @@ private:
 
     // --- the owner-drawn main menu and the hints (TFormKRQMenus.cpp)
     void PreparaMenus();
-    // --- grid columns, widths and alignments, the view settings, the grid's layout and menu (TFormKRQColunas.cpp)
-    void GuardaLargurasDasColunas() override;
-    void OcultaCampos() override;
-    // minimo -1: the width the column's title and contents need.
-    void AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo);
+    // --- the grid page's parts and menu (TFormKRQColunas.cpp); its columns and look are colunasDaGrade_'s
+    void GuardaLargurasDasColunas() override { colunasDaGrade_->GuardaLargurasDasColunas(); }
+    void OcultaCampos() override { colunasDaGrade_->OcultaCampos(); }
+    void RestauraLargurasDasColunas() override { colunasDaGrade_->RestauraLargurasDasColunas(); }
     // Back to the record of that REG_NUM (as NumeroDoRegistroAtual gave it) and to the field's column.
     void PosicionaNoRegistro(const QString& campo, int numero) override;
-    QString ArquivoDaVisao() const;
-    void GravaConfiguracaoDaVisao();
-    void LeConfiguracaoDaVisao();
-    void RestauraLargurasDasColunas() override;
-    // The grid's columns built again from the fields' visible flags.
-    void RefazColunasDaGrade();
-    // A column dragged from one place of the grid to another (display positions).
-    void MoveColunaDaGrade(int de, int para);
-    void AjustaLargurasDasColunas();
-    void AplicaAparenciaDaPlanilha();
-    void DefineContraste(int contraste);
     // --- the report page, its printing and the Word and statistics-file exports (TFormKRQRelatorio.cpp)
     void CriaAbaDeRelatorio();
     // The page's signals no longer reach the window being destroyed (its pages go after its members).
@@ -435,8 +426,6 @@ private:
     // The grid page's margins' handles and menus and its automatic-width pictures.
     class TEventosDaGrade;
 
-    // The grid's selected column fitted to its contents.
-    void AjustaLarguraDaColunaSelecionada();
     void ActAbrirBDExecute();
     void ActFecharBandoDeDadosExecute();
     void ActAtivaOrvanExecute();
@@ -481,14 +470,6 @@ private:
     void PopFichasPopup(const QPoint& global);
     void ActInfoPainelExecute();
     void PageControlPrincipalChange();
-    void ActSelecionaCamposVisiveisExecute();
-    void ActOcultaCampoExecute();
-    void ActMostraTodasColunasExecute();
-    void AlinhaCampoAtual(uint8_t alinhamento);
-    void ActlarguraColunaExecute();
-    void DefineLargurasAutomaticas(bool automaticas);
-    void ActConfiguraLayOutExecute();
-    void ActUsarFontesNaPlanilhaExecute();
     // The report's own commands: written again, its configuration, its header and footer.
     void ActUpdaterelatorioExecute();
     void ActionConfiguraRelatorioExecute();
@@ -544,7 +525,6 @@ private:
     QString PastaDoQLM;
     TConfiguracoesDoKRQ Configuracoes;
     int MovimentoAutomatico = 0;
-    int ContrasteZebrado = 100;
     bool PrimeiraAtivacao = true;
     bool RelatorioAtualizado = false;
     bool CapsLock = false, NumLock = false, InsercaoAtiva = true;
@@ -554,11 +534,6 @@ private:
     QPointer<QWidget> AlvoDaInformacao;
     // The report page's mode: 0 table, 1 record sheets (kept by the report tab when it has one).
     int ModoDoRelatorio = 0;
-    TInstantaneoDasColunas InstantaneoDasColunas;
-    int ZoomDoRelatorio = 100; // the report page's zoom, kept in the view settings
-    // The grid's own colours while it shows the record sheets' look, to go back to.
-    QColor CorDaGradeNormal, CorDeFundoNormal;
-    bool CoresNormaisGuardadas = false;
     bool CaixaMostraPagina_ = false; // the number box holds the report's page, not a record's number
 
     TContextoDoKRQ& contexto_;
@@ -579,6 +554,8 @@ private:
     std::unique_ptr<TCopiasDeSegurancaDoKRQ> copias_;
     std::unique_ptr<TEquacoesDoKRQ> equacoes_;
     std::unique_ptr<TMargensDoKRQ> margens_;
+    // The grid's columns, widths, view settings and look.
+    std::unique_ptr<TColunasDoKRQ> colunasDaGrade_;
     std::vector<TCampoDoPainel> campos_;
     std::vector<TColunaDaGradeKRQ> colunas_;
     std::array<QAction*, NumeroDeComandosKRQ> acoes_{};

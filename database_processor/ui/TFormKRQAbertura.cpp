@@ -76,7 +76,7 @@ void TFormKRQ::LeConfiguracoes() {
     LeAparenciaDaPlanilha();
     Acao(tComandoKRQ::ActReguaRelatorio)->setChecked(Configuracoes.ReguaRelatorio);
     MovimentoAutomatico = Configuracoes.MovimentoAutomatico;
-    ContrasteZebrado = Configuracoes.ContrastePlanilha;
+    colunasDaGrade_->AdotaContrasteDasConfiguracoes();
     AjustaMargensDaPlanilha();
     bancosRecentes_->Monta();
     estrutura_ = std::make_unique<TEstrutBancoDeDados>(*IniBancosDeDados, PastaDosDados);
@@ -158,7 +158,7 @@ void TFormKRQ::ActAbrirBDExecute() {
         }
     }
     selecaoMostrada_ = false;
-    AplicaAparenciaDaPlanilha();
+    colunasDaGrade_->AplicaAparenciaDaPlanilha();
     PageControlPrincipal->setCurrentIndex(pgPlanilha);
 }
 
@@ -195,7 +195,7 @@ void TFormKRQ::AbreBancoDeDados(const QString& nome) {
     if (AbreTabelaDeDados()) {
         AvisaColunasSemCampo(tabelaDados_, campos_, estrutura_->ArquivoEstrutura);
         PreparaFichas();
-        LeConfiguracaoDaVisao();
+        colunasDaGrade_->LeConfiguracaoDaVisao();
         // The line under the pages describes the new grid's current column, not the column last entered before.
         PainelMensagens->setText(
             GridDados->Dados().ComentarioDoCampo(GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual())));
@@ -294,7 +294,7 @@ void TFormKRQ::PreparaGrade() {
         }
     }
     GridDados->DefineMovimentoAutomatico(uint8_t(MovimentoAutomatico));
-    GridDados->DefineContrasteZebrado(ContrasteZebrado);
+    GridDados->DefineContrasteZebrado(colunasDaGrade_->Contraste());
     GridDados->AplicaAtributosNasColunas();
     GridDados->AjustaAlturaDosTitulos();
     GridDados->AjustaAlturaDasLinhas();
@@ -306,7 +306,7 @@ void TFormKRQ::LiberaPaineis() {
     GravaEdicaoEmCurso();
     if (DataSource.Alterando()) DataSource.Grava();
     // Its grid's look is kept beside its table (not once the label says there is none).
-    if (TabelaAberta()) GravaConfiguracaoDaVisao();
+    if (TabelaAberta()) colunasDaGrade_->GravaConfiguracaoDaVisao();
     GridDados->DefineConjunto(nullptr, {});
     DataSource.Associa(nullptr, {});
     colunas_.clear();
@@ -344,6 +344,6 @@ void TFormKRQ::PopSelecionaBancoRecente(const QString& entrada) {
         AbreBancoDeDados(banco);
         AjustaMargensDaPlanilha();
     }
-    AplicaAparenciaDaPlanilha();
+    colunasDaGrade_->AplicaAparenciaDaPlanilha();
     PageControlPrincipal->setCurrentIndex(pgPlanilha);
 }

@@ -104,7 +104,7 @@ void TFormKRQ::closeEvent(QCloseEvent* e) {
             e->ignore();
             return;
         }
-        GravaConfiguracaoDaVisao();
+        colunasDaGrade_->GravaConfiguracaoDaVisao();
     }
     fechando_ = true;
     TimerRelogio->stop();
