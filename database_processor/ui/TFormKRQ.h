@@ -19,6 +19,7 @@
 #include "database_processor/ui/ColunasDoKRQ.h"
 #include "database_processor/ui/CopiasDeSegurancaDoKRQ.h"
 #include "database_processor/ui/EquacoesDoKRQ.h"
+#include "database_processor/ui/ExportacoesDoKRQ.h"
 #include "database_processor/ui/LocalizacaoDoKRQ.h"
 #include "database_processor/ui/MargensDoKRQ.h"
 #include "database_processor/ui/TransferenciaDoKRQ.h"
@@ -147,6 +148,7 @@ class TFormKRQ : public QMainWindow,
                  private IJanelaDasCopias,
                  private IJanelaDasEquacoes,
                  private IJanelaDasColunas,
+                 private IJanelaDasExportacoes,
                  private TControlesDoKRQ {
     Q_OBJECT
 public:
@@ -216,9 +218,9 @@ public:
 
     // --- the record reports and their configuration
     // The record-report writer over the view, brought up to date with it.
-    TRelatorioDeRegistros& RelatorioDeRegistros();
+    TRelatorioDeRegistros& RelatorioDeRegistros() override;
     // The report configuration form and the file dialogs of the processor's context.
-    TJanelasDoRelatorio& JanelasDoRelatorio();
+    TJanelasDoRelatorio& JanelasDoRelatorio() override;
 
     // --- the command state: the rules applied, as when the program is idle
     void ActionListMainBDUpdate();
@@ -246,7 +248,7 @@ public:
     void InvalidaRelatorio();
     // Another database (or none) is open: its report is written when the page is next seen, not while opening.
     void DescartaRelatorio();
-    void AtualizaRelatorio();
+    void AtualizaRelatorio() override;
     void MostraRelatorio(int Modo);
 
 protected:
@@ -308,9 +310,10 @@ private:
     void AjustaMargensDaPlanilha() override;
     void AtualizaContadoresDeCampos() override;
 
-    // --- exports, hand-over and printing of the records in view (TFormKRQExportacoes.cpp)
-    // The records in view and the grid's columns as the writers read them.
-    TVisaoDosRegistros VisaoDosRegistros() const;
+    // IJanelaDasExportacoes: the records in view and the grid's columns as the writers and the report read them
+    // (TFormKRQRelatorio.cpp), and the clock.
+    TVisaoDosRegistros VisaoDosRegistros() const override;
+    const TRelogioDoKRQ& RelogioDaBarra() const override { return *relogio_; }
 
     // --- the command state
     tEstadoDoKRQ EstadoDoKRQ() const;
@@ -373,9 +376,6 @@ private:
     void AtualizaPaginaDoRelatorio();
     void PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const;
     void AvisaTextoNaoEncontrado(bool PrimeiraBusca);
-    // The report page's document saved in the file, the page first put in that mode: 1, else 11 (table) or 12.
-    int ExportaRelatorioDeTabela(const QString& Arquivo);
-    int ExportaRelatorioDeFichas(const QString& Arquivo);
 
     // --- the window's own steps
     void criaAcoes();
@@ -439,13 +439,6 @@ private:
     void ActConfiguraImpressoraExecute();
     void ActTabelasDeVariaveisExecute();
     void DefineMovimentoAutomatico(int modo);
-    void ActExportaOrvanExecute();
-    void ActExportaPlanilhaTXTExecute();
-    void ActExportaFichaTXTExecute();
-    void ActImprimeFichasExecute();
-    void ActImprimeTabelaExecute();
-    void ActImprimeFichaEmBrancoExecute();
-    void ActImprimirFichaAtualExecute();
     void ActLocalizarExecute();
     void ActOcultaRegistroExecute();
     void ActNovoRegistroExecute();
@@ -481,10 +474,6 @@ private:
     void ActLocalizaTextoAnteriorExecute();
     // Ctrl+L on the report page: the search again forwards when there is a text to find, else the find dialog.
     void ActLocalizarNoRelatorio();
-    void ActGravaArquivoOrvanExecute();
-    void ActExportaTabelaWordExecute();
-    void ActExportaFichasWordExecute();
-    void ActExportaDadosExecute();
     // The recent databases' menu entries.
     void PopSelecionaBancoRecente(const QString& entrada);
     // The grid's menu prepared for the column under the mouse (-1: none, as left of the cells), reached through the
@@ -556,6 +545,8 @@ private:
     std::unique_ptr<TMargensDoKRQ> margens_;
     // The grid's columns, widths, view settings and look.
     std::unique_ptr<TColunasDoKRQ> colunasDaGrade_;
+    // Hand-over, exports and printing of the records in view.
+    std::unique_ptr<TExportacoesDoKRQ> exportacoes_;
     std::vector<TCampoDoPainel> campos_;
     std::vector<TColunaDaGradeKRQ> colunas_;
     std::array<QAction*, NumeroDeComandosKRQ> acoes_{};

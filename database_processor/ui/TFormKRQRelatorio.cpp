@@ -2,19 +2,28 @@
 // again whenever what it shows has changed), the page's commands in the main menus, printing the report and the
 // text search in it.
 #include "base/ui/Edits.h"
+#include "base/core/Conversoes.h"
+#include "base/core/Fonte.h"
 #include "base/core/Servicos.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/RTFDialogs.h"
 #include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
+#include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/RelatoriosDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "platform/processos/Sistema.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
+#include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
@@ -200,8 +209,8 @@ void TFormKRQ::ActImprimeRelatorioExecute() {
 
 void TFormKRQ::ActImprimirExecute() {
     switch (PageControlPrincipal->currentIndex()) {
-    case pgPlanilha: ActImprimeTabelaExecute(); break;
-    case pgFichas: ActImprimirFichaAtualExecute(); break;
+    case pgPlanilha: exportacoes_->ActImprimeTabelaExecute(); break;
+    case pgFichas: exportacoes_->ActImprimirFichaAtualExecute(); break;
     default: ActImprimeRelatorioExecute(); break;
     }
 }
@@ -248,3 +257,71 @@ void TFormKRQ::PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const {
 }
 
 TJanelasDoRelatorio& TFormKRQ::JanelasDoRelatorio() { return ::JanelasDoRelatorio(contexto_); }
+
+namespace {
+
+tFonteComFundo FonteDaGrade(const TFonteDaGrade& f, const QColor& fundo) {
+    tFonteComFundo r;
+    r.Nome = f.Fonte.family();
+    r.Tamanho = f.Fonte.pointSize() > 0 ? f.Fonte.pointSize() : 10;
+    r.Estilo = uint8_t((f.Fonte.bold() ? fsBold : 0) | (f.Fonte.italic() ? fsItalic : 0) |
+                       (f.Fonte.underline() ? fsUnderline : 0) | (f.Fonte.strikeOut() ? fsStrikeOut : 0));
+    r.Cor = QColorParaCor(f.Cor);
+    r.CorDeFundo = fundo.isValid() ? QColorParaCor(fundo) : 0xFFFFFF;
+    return r;
+}
+
+} // namespace
+
+TVisaoDosRegistros TFormKRQ::VisaoDosRegistros() const {
+    TVisaoDosRegistros v;
+    if (!TabelaAberta()) return v;
+    v.Tabela = &tabelaDados_;
+    v.Registros = DataSource.Posicoes();
+    v.NomeDoBanco = LNomebancoDeDados ? LNomebancoDeDados->text() : QString();
+    const QDateTime agora = QDateTime::currentDateTime();
+    v.Agora = QDateParaData(agora.date()) + agora.time().msecsSinceStartOfDay() / 86400000.0;
+    NomeDoUsuario(v.Usuario);
+    const TDBPlanilhaDados& g = GridDados->Dados();
+    v.ContrasteZebrado = g.ContrasteZebrado;
+    v.AlturaDaLinha = GridDados->AlturaDaLinha();
+    v.AlturaDoTitulo = GridDados->AlturaDosTitulos();
+    v.FonteIndices = FonteDaGrade(g.FonteIndices, g.FixedColor);
+    v.CorFixa = g.FixedColor.isValid() ? QColorParaCor(g.FixedColor) : v.CorFixa;
+    v.FormatoEspecial = g.UsarFormatoEspecial;
+    v.PixelsPorPolegada = GridDados->logicalDpiX() > 0 ? GridDados->logicalDpiX() : 96;
+    // The grid's columns in its order: a hidden field is not among them; the title, width, alignment and look
+    // are what the grid shows now.
+    for (int i = 0; i < g.NumeroDeColunas(); ++i) {
+        const QString campo = g.CampoDaColuna(i);
+        const auto achada = std::find_if(colunas_.begin(), colunas_.end(),
+                                         [&](const TColunaDaGradeKRQ& x) { return x.Campo == campo; });
+        if (achada == colunas_.end() || tabelaDados_.IndiceDoCampo(campo) < 0) continue;
+        const TColunaDaGradeKRQ& gc = *achada;
+        TColunaDaVisao c = ColunaDaVisaoDoBanco(gc, tabelas_.get());
+        c.Titulo = g.TituloDoCampo(campo);
+        c.Comentario = g.ComentarioDoCampo(campo);
+        c.Largura = GridDados->LarguraDaColuna(i);
+        c.Alinhamento = g.AlinhamentoDoCampo(campo);
+        c.PontosMilhar = g.PontosMilharDoCampo(campo);
+        c.CasasDecimais = g.CasasDecimaisDoCampo(campo);
+        c.FormatoData = g.FormatoDataDoCampo(campo);
+        c.FonteTitulo = FonteDaGrade(g.FonteDoTituloDoCampo(campo), g.CorDoTituloDoCampo(campo));
+        c.FonteDados = FonteDaGrade(g.FonteDeDadosDoCampo(campo), g.CorDoCampo(campo));
+        v.Colunas.push_back(std::move(c));
+    }
+    return v;
+}
+
+TRelatorioDeRegistros& TFormKRQ::RelatorioDeRegistros() {
+    if (!visaoDoRelatorio_) visaoDoRelatorio_ = std::make_unique<TVisaoDosRegistros>();
+    if (!relatorioDeRegistros_)
+        relatorioDeRegistros_ = std::make_unique<TRelatorioDeRegistros>(contexto_.Relatorio.ConfiguracaoRelatorio,
+                                                                        contexto_.LayoutDosRelatorios);
+    *visaoDoRelatorio_ = VisaoDosRegistros();
+    relatorioDeRegistros_->Visao = visaoDoRelatorio_.get();
+    relatorioDeRegistros_->Marcas = contexto_.Bancos.Marcas;
+    return *relatorioDeRegistros_;
+}
+
+TRelatorioDeRegistros& TRelatoriosDoKRQ::Relatorio() { return janela_.RelatorioDeRegistros(); }
