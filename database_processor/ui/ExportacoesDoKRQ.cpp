@@ -185,7 +185,7 @@ int TExportacoesDoKRQ::ExportaRelatorioDeTabela(const QString& Arquivo) {
     // The page takes the table style (which makes it stale when it showed the cards) and is written now when
     // stale, whether it shows or not.
     c_.AbaRelatorio->DefineModo(VistaTabela);
-    janela_.AtualizaRelatorio();
+    janela_.PoeRelatorioEmDia();
     if (!c_.AbaRelatorio->Documento().gravaArquivo(Arquivo)) return 11;
     GravaPasta(QStringLiteral("Diretorios"), QStringLiteral("Rtf"), PastaDoArquivo(Arquivo));
     return 1;
@@ -193,7 +193,7 @@ int TExportacoesDoKRQ::ExportaRelatorioDeTabela(const QString& Arquivo) {
 
 int TExportacoesDoKRQ::ExportaRelatorioDeFichas(const QString& Arquivo) {
     c_.AbaRelatorio->DefineModo(VistaFichas);
-    janela_.AtualizaRelatorio();
+    janela_.PoeRelatorioEmDia();
     if (!c_.AbaRelatorio->Documento().gravaArquivo(Arquivo)) return 12;
     GravaPasta(QStringLiteral("Diretorios"), QStringLiteral("Rtf"), PastaDoArquivo(Arquivo));
     return 1;

@@ -30,7 +30,7 @@ public:
     // The report configuration form and the file dialogs of the processor's context.
     virtual TJanelasDoRelatorio& JanelasDoRelatorio() = 0;
     // The report page written now when stale, whether it shows or not.
-    virtual void AtualizaRelatorio() = 0;
+    virtual void PoeRelatorioEmDia() = 0;
     // The upper bar's clock, whose time the notes of a hand-over give.
     virtual const TRelogioDoKRQ& RelogioDaBarra() const = 0;
 };

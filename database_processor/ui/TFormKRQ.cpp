@@ -233,9 +233,9 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
      "Selecione este item para que as colunas não tenham suas larguras alteradas automaticamente", semAtalho, semImagem,
      true, [](TFormKRQ& j) { j.colunasDaGrade_->DefineLargurasAutomaticas(false); }},
     {C::ItemVisualizarRelFichas, "Visualizar relatório de fichas de dados", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.MostraRelatorio(VistaFichas); }},
+     [](TFormKRQ& j) { j.mostraRelatorio(VistaFichas); }},
     {C::ItemVisualizarRelTabelas, "Visualizar relatório de tabela de dados", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.MostraRelatorio(VistaTabela); }},
+     [](TFormKRQ& j) { j.mostraRelatorio(VistaTabela); }},
     {C::ActUpdaterelatorio, "Reescreve relatório", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) { j.ActUpdaterelatorioExecute(); }},
     {C::ActImprimeTabela, "Imprimir &Tabela de dados", nullptr, semAtalho, semImagem, false,
@@ -259,7 +259,7 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
     // The ruler's caption and hint follow the report page's own ruler command.
     {C::ActReguaRelatorio, "      Mostrar/ocultar régua do relatório", nullptr, semAtalho, semImagem, true,
      [](TFormKRQ& j) {
-         QAction* regua = j.Acao(C::ActReguaRelatorio);
+         QAction* regua = j.acao(C::ActReguaRelatorio);
          j.PaginaDoRelatorio().DefineReguas(regua->isChecked());
          regua->setText(j.PaginaDoRelatorio().LegendaDaRegua());
          regua->setToolTip(j.PaginaDoRelatorio().DicaDaRegua());
@@ -404,13 +404,16 @@ struct TBotaoDaBarra {
     QMenu* Menu;
 };
 
-template <std::size_t N> void poeBotoes(TFormKRQ& j, QToolBar* barra, const TBotaoDaBarra (&botoes)[N]) {
+// acoes: the window's commands' actions, by command.
+template <std::size_t N>
+void poeBotoes(const std::array<QAction*, NumeroDeComandosKRQ>& acoes, QToolBar* barra,
+               const TBotaoDaBarra (&botoes)[N]) {
     for (const TBotaoDaBarra& b : botoes) {
         if (!b.Comando) {
             barra->addSeparator()->setObjectName(QLatin1String(b.Nome));
             continue;
         }
-        QAction* a = j.Acao(*b.Comando);
+        QAction* a = acoes[size_t(*b.Comando)];
         barra->addAction(a);
         auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(a));
         botao->setObjectName(QLatin1String(b.Nome));
@@ -427,7 +430,7 @@ void DefineMenuDoBotao(QToolButton* botao, QMenu* menu) {
     botao->setPopupMode(menu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
 }
 
-QAction* TFormKRQ::Acao(tComandoKRQ c) const { return acoes_[size_t(c)]; }
+QAction* TFormKRQ::acao(tComandoKRQ c) const { return acoes_[size_t(c)]; }
 
 bool TFormKRQ::AcaoConstruida(tComandoKRQ c) {
     static_assert(definicoesNaOrdem(definicoes));
@@ -456,8 +459,8 @@ void TFormKRQ::criaAcoes() {
             });
         acoes_[size_t(d.Id)] = a;
     }
-    Acao(tComandoKRQ::ActImprimir)->setIcon(iconeDeImpressora());
-    QAction* somenteLeitura = Acao(tComandoKRQ::ActReadonly);
+    acao(tComandoKRQ::ActImprimir)->setIcon(iconeDeImpressora());
+    QAction* somenteLeitura = acao(tComandoKRQ::ActReadonly);
     connect(somenteLeitura, &QAction::toggled, somenteLeitura,
             [somenteLeitura](bool marcado) { somenteLeitura->setIcon(iconeDeCadeado(marcado)); });
     somenteLeitura->setIcon(iconeDeCadeado(false));
@@ -490,7 +493,7 @@ void TFormKRQ::criaMenus() {
             if (!l)
                 m->addSeparator();
             else
-                m->addAction(Acao(*l));
+                m->addAction(acao(*l));
         }
     };
     auto submenu = [](QMenu* m, const QString& titulo) {
@@ -632,13 +635,13 @@ void TFormKRQ::criaBarraSuperior(QWidget* central) {
         {C::ActExportaDados, "ToolButtonExportar", PopupMenuExport},
         {C::ActTabelasDeVariaveis, "ToolButtonTabelas", nullptr},
     };
-    poeBotoes(*this, ToolBarArquivo, botoesDoArquivo);
+    poeBotoes(acoes_, ToolBarArquivo, botoesDoArquivo);
     for (QAction* a : ToolBarArquivo->actions()) {
         if (a->objectName() == QLatin1String("SeparadorUndoRedo")) registraParte(tParteKRQ::SeparadorUndoRedo, a);
         if (a->objectName() == QLatin1String("SeparadorPostRegistro"))
             registraParte(tParteKRQ::SeparadorPostRegistro, a);
     }
-    registraParte(tParteKRQ::TollBtnRestaurarRegistro, ToolBarArquivo->widgetForAction(Acao(C::ActCancelaAlteracoes)));
+    registraParte(tParteKRQ::TollBtnRestaurarRegistro, ToolBarArquivo->widgetForAction(acao(C::ActCancelaAlteracoes)));
     hid->addWidget(ToolBarArquivo);
     hs->addWidget(PanelIdBancoDeDados);
 
@@ -678,7 +681,7 @@ void TFormKRQ::criaBarraSuperior(QWidget* central) {
         {C::ActionConfiguraRelatorio, "ToolButtonConfiguraRelatorio", PopRelatorio},
         {C::ActImprimir, "ToolButtonImprimir", PopupMenuImpressao},
     };
-    poeBotoes(*this, relatorio, botoesDoRelatorio);
+    poeBotoes(acoes_, relatorio, botoesDoRelatorio);
     hr->addWidget(relatorio);
     // The report page's own export button: its command follows the report's mode (AjustaBarraSuperior).
     ToolButtonExport = new QToolButton(PanelBtnRelatorio);
@@ -695,7 +698,7 @@ void TFormKRQ::criaBarraSuperior(QWidget* central) {
     alinhamento->setObjectName(QStringLiteral("PanelAlinhamento"));
     alinhamento->setToolButtonStyle(Qt::ToolButtonIconOnly);
     alinhamento->setIconSize(IconesDaBarraSuperior);
-    for (C c : {C::ActAlignEsquerda, C::ActAlignCentro, C::ActAlignDireita}) alinhamento->addAction(Acao(c));
+    for (C c : {C::ActAlignEsquerda, C::ActAlignCentro, C::ActAlignDireita}) alinhamento->addAction(acao(c));
     registraParte(tParteKRQ::PanelAlinhamento, alinhamento);
     hs->addWidget(alinhamento);
     hs->addStretch(1);
@@ -704,7 +707,7 @@ void TFormKRQ::criaBarraSuperior(QWidget* central) {
     sistema->setObjectName(QStringLiteral("PanelSistema"));
     sistema->setToolButtonStyle(Qt::ToolButtonIconOnly);
     sistema->setIconSize(IconesDaBarraSuperior);
-    for (C c : {C::ActAtivaQLM, C::ActAtivaOrvan, C::ActSobreKRQ, C::ActSobreaZuno}) sistema->addAction(Acao(c));
+    for (C c : {C::ActAtivaQLM, C::ActAtivaOrvan, C::ActSobreKRQ, C::ActSobreaZuno}) sistema->addAction(acao(c));
     hs->addWidget(sistema);
     LabelData = Rotulo(PanelSuperior, QString(), "LabelData");
     LabelHora = Rotulo(PanelSuperior, QString(), "LabelHora");
@@ -723,7 +726,7 @@ void TFormKRQ::criaBarraSuperior(QWidget* central) {
     hs->addWidget(relogio);
     auto* sair = new QToolButton(PanelSuperior);
     sair->setObjectName(QStringLiteral("SBSair"));
-    sair->setDefaultAction(Acao(C::ActSair));
+    sair->setDefaultAction(acao(C::ActSair));
     hs->addWidget(sair);
 }
 
@@ -739,7 +742,7 @@ void TFormKRQ::criaPainelDeComandos(QWidget* meio) {
         t->setObjectName(QLatin1String(nome));
         t->setOrientation(Qt::Vertical);
         t->setIconSize(QSize(20, 20));
-        for (C c : acoes) t->addAction(Acao(c));
+        for (C c : acoes) t->addAction(acao(c));
         ve->addWidget(t);
         return t;
     };
@@ -763,7 +766,7 @@ void TFormKRQ::criaPainelDeComandos(QWidget* meio) {
     for (const auto& [nome, comando] : botoesAvanco) {
         auto* t = new QToolButton(PanelAutomove);
         t->setObjectName(QLatin1String(nome));
-        t->setDefaultAction(Acao(comando));
+        t->setDefaultAction(acao(comando));
         t->setToolButtonStyle(Qt::ToolButtonIconOnly);
         t->setAutoRaise(true);
         va->addWidget(t);
@@ -819,7 +822,7 @@ void TFormKRQ::criaPaginas(QWidget* meio) {
     auto* hn = disposicao<QHBoxLayout>(PanelNavegacao);
     auto* nav = new QToolBar(PanelNavegacao);
     nav->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (C c : {C::ActHome, C::ActUp, C::ActDown, C::ActEnd}) nav->addAction(Acao(c));
+    for (C c : {C::ActHome, C::ActUp, C::ActDown, C::ActEnd}) nav->addAction(acao(c));
     hn->addWidget(nav);
     ht->addWidget(PanelNavegacao);
     registraParte(tParteKRQ::PanelNavegacao, PanelNavegacao);
@@ -876,7 +879,7 @@ TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWid
     copias_ =
         std::make_unique<TCopiasDeSegurancaDoKRQ>(static_cast<IJanelaDasCopias&>(*this), tabelaDados_, PastaDosDados);
     equacoes_ = std::make_unique<TEquacoesDoKRQ>(static_cast<IJanelaDasEquacoes&>(*this), *this,
-                                                 *Acao(tComandoKRQ::ActRecalculaTodosRegistros), tabelaDados_,
+                                                 *acao(tComandoKRQ::ActRecalculaTodosRegistros), tabelaDados_,
                                                  DataSource, campos_, *GridDados, *SBAreaDeTrabalho);
     margens_ = std::make_unique<TMargensDoKRQ>(*this, static_cast<const TControlesDoKRQ&>(*this), Configuracoes);
     exportacoes_ = std::make_unique<TExportacoesDoKRQ>(static_cast<IJanelaDasExportacoes&>(*this), *this,
@@ -901,7 +904,7 @@ TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWid
     LeConfiguracoes();
     ociosidade_ = new QTimer(this);
     ociosidade_->setInterval(150);
-    connect(ociosidade_, &QTimer::timeout, this, &TFormKRQ::ActionListMainBDUpdate);
+    connect(ociosidade_, &QTimer::timeout, this, &TFormKRQ::actionListMainBDUpdate);
     ociosidade_->start();
 }
 
@@ -944,7 +947,7 @@ TFormKRQ::~TFormKRQ() {
     GridDados->Dados().DefineConjunto(nullptr);
 }
 
-QString TFormKRQ::NomeDoBancoAberto() const { return LNomebancoDeDados->text(); }
+QString TFormKRQ::nomeDoBancoAberto() const { return LNomebancoDeDados->text(); }
 
 bool TFormKRQ::BancoDeDadosDoReinicio(QString& nome) const { return ::BancoDeDadosDoReinicio(argumentos_, nome); }
 
@@ -979,7 +982,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
 void TFormKRQ::registraParte(tParteKRQ parte, QObject* objeto) { partes_[size_t(parte)] << objeto; }
 
 QList<QObject*> TFormKRQ::objetosDoItem(const tItemKRQ& item) const {
-    if (const auto* c = std::get_if<tComandoKRQ>(&item)) return {Acao(*c)};
+    if (const auto* c = std::get_if<tComandoKRQ>(&item)) return {acao(*c)};
     QList<QObject*> r;
     for (const QPointer<QObject>& o : partes_[size_t(std::get<tParteKRQ>(item))])
         if (o) r << o.data();
@@ -1028,13 +1031,13 @@ void TFormKRQ::aplicaRegras() {
     using C = tComandoKRQ;
     for (C c : {C::ActAbrirBD, C::ActSair, C::ActTabelasDeVariaveis, C::ActConfiguraImpressora, C::ActSobreKRQ,
                 C::ActSobreaZuno, C::ActAtualizar, C::ActCancelaOrdenacao})
-        Acao(c)->setEnabled(true);
+        acao(c)->setEnabled(true);
     // The other programs as they were found at start-up.
-    Acao(C::ActAtivaOrvan)->setEnabled(orvanExiste_);
-    Acao(C::ActAtivaQLM)->setEnabled(qlmExiste_);
+    acao(C::ActAtivaOrvan)->setEnabled(orvanExiste_);
+    acao(C::ActAtivaQLM)->setEnabled(qlmExiste_);
 }
 
-void TFormKRQ::ActionListMainBDUpdate() {
+void TFormKRQ::actionListMainBDUpdate() {
     if (fechando_) return;
     aplicaRegras();
     AtualizaPaginaDoRelatorio();
@@ -1066,7 +1069,7 @@ void TFormKRQ::showEvent(QShowEvent* e) {
     // The first activation runs once the window is up and the message loop turns, whether or not the window
     // manager gives it the focus.
     QTimer::singleShot(0, this, [this] {
-        if (PrimeiraAtivacao && !fechando_) FormActivate();
+        if (PrimeiraAtivacao && !fechando_) formActivate();
     });
 }
 
@@ -1086,7 +1089,7 @@ bool TFormKRQ::eventFilter(QObject* o, QEvent* e) {
         // window's own dialogs does not: a cancelled selection dialog would otherwise come back at once, and the
         // window could never be left without a database.
         if (!PrimeiraAtivacao && !fechando_ && !QApplication::activeModalWidget())
-            QTimer::singleShot(0, this, &TFormKRQ::FormActivate);
+            QTimer::singleShot(0, this, &TFormKRQ::formActivate);
     } else if (e->type() == QEvent::MouseButtonRelease && o == LNomebancoDeDados) {
         ActAbrirBDExecute();
         return true;

@@ -194,17 +194,11 @@ public:
 
     TEstrutBancoDeDados& Estrutura() override { return *estrutura_; }
     TControleTabelas& Tabelas() { return *tabelas_; }
-    TTabelaParadox& TabelaDados() { return tabelaDados_; }
     bool TabelaAberta() const { return tabelaDados_.Aberta(); }
-    // The open database's name, or "Nenhum banco de dados".
-    QString NomeDoBancoAberto() const;
-
-    // The command's action, made from the window's table of commands.
-    QAction* Acao(tComandoKRQ c) const;
-
-    // --- start-up
-    void FormActivate();
-    void AbreBancoDeDados(const QString& nome);
+    // The record-report writer over the view, brought up to date with it.
+    TRelatorioDeRegistros& RelatorioDeRegistros() override;
+    // The report configuration form and the file dialogs of the processor's context.
+    TJanelasDoRelatorio& JanelasDoRelatorio() override;
 
     // For the window's tests: the recent databases under the open button, and the upper bar's clock.
     template <class Chave = TChaveDosTestes> TBancosRecentesDoKRQ& BancosRecentes() const {
@@ -216,40 +210,74 @@ public:
         return *relogio_;
     }
 
-    // --- the record reports and their configuration
-    // The record-report writer over the view, brought up to date with it.
-    TRelatorioDeRegistros& RelatorioDeRegistros() override;
-    // The report configuration form and the file dialogs of the processor's context.
-    TJanelasDoRelatorio& JanelasDoRelatorio() override;
-
-    // --- the command state: the rules applied, as when the program is idle
-    void ActionListMainBDUpdate();
-
-    // --- locate, filter and sort
-    // The records in view, their order and the fields shown, made again when a database is opened.
-    TVisaoDoKRQ& Visao() { return visao_; }
-    // Titles and table names of the record-sheet fields, memo fields left out when asked.
-    void ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const;
-
-    // --- records and the record clipboard
-    // The record commands the window's commands run.
-    TRegistrosDoKRQ& Registros() { return registros_; }
-
-    // --- record sheets
-    // The column of a record-sheet control (left as it was when the control is bound to none).
-    void FieldDoControl(const QWidget* controle, QString& campo) const;
-    // The first record-sheet panel titled so (the text before a line break, cut to 40 characters); the last
-    // panel when none is; none on an empty sheet.
-    TPainel* PainelPeloTitulo(const QString& titulo) const;
-    void MostraRegistroNasFichas() override;
-
-    // --- the report page
-    // The report no longer matches what it shows: written again at once when its page is showing.
-    void InvalidaRelatorio();
-    // Another database (or none) is open: its report is written when the page is next seen, not while opening.
-    void DescartaRelatorio();
-    void AtualizaRelatorio() override;
-    void MostraRelatorio(int Modo);
+    // For the window's tests, the probe and the benchmarks, which drive the window as its own start-up and
+    // commands do. The window reaches the same steps by their private names.
+    // The open table; the records in view, their order and the fields shown; the record commands.
+    template <class Chave = TChaveDosTestes> TTabelaParadox& TabelaDados() {
+        SoParaTestes<Chave>(*this);
+        return tabelaDados_;
+    }
+    template <class Chave = TChaveDosTestes> TVisaoDoKRQ& Visao() {
+        SoParaTestes<Chave>(*this);
+        return visao_;
+    }
+    template <class Chave = TChaveDosTestes> TRegistrosDoKRQ& Registros() {
+        SoParaTestes<Chave>(*this);
+        return registros_;
+    }
+    template <class Chave = TChaveDosTestes> QString NomeDoBancoAberto() const {
+        SoParaTestes<Chave>(*this);
+        return nomeDoBancoAberto();
+    }
+    template <class Chave = TChaveDosTestes> QAction* Acao(tComandoKRQ c) const {
+        SoParaTestes<Chave>(*this);
+        return acao(c);
+    }
+    template <class Chave = TChaveDosTestes> void FormActivate() {
+        SoParaTestes<Chave>(*this);
+        formActivate();
+    }
+    template <class Chave = TChaveDosTestes> void AbreBancoDeDados(const QString& nome) {
+        SoParaTestes<Chave>(*this);
+        abreBancoDeDados(nome);
+    }
+    template <class Chave = TChaveDosTestes> void ActionListMainBDUpdate() {
+        SoParaTestes<Chave>(*this);
+        actionListMainBDUpdate();
+    }
+    template <class Chave = TChaveDosTestes>
+    void ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const {
+        SoParaTestes<Chave>(*this);
+        listaCamposDasFichas(titulos, nomes, semMemos);
+    }
+    template <class Chave = TChaveDosTestes> void FieldDoControl(const QWidget* controle, QString& campo) const {
+        SoParaTestes<Chave>(*this);
+        fieldDoControl(controle, campo);
+    }
+    template <class Chave = TChaveDosTestes> TPainel* PainelPeloTitulo(const QString& titulo) const {
+        SoParaTestes<Chave>(*this);
+        return painelPeloTitulo(titulo);
+    }
+    template <class Chave = TChaveDosTestes> void MostraRegistroNasFichas() {
+        SoParaTestes<Chave>(*this);
+        mostraRegistroNasFichas();
+    }
+    template <class Chave = TChaveDosTestes> void InvalidaRelatorio() {
+        SoParaTestes<Chave>(*this);
+        invalidaRelatorio();
+    }
+    template <class Chave = TChaveDosTestes> void DescartaRelatorio() {
+        SoParaTestes<Chave>(*this);
+        descartaRelatorio();
+    }
+    template <class Chave = TChaveDosTestes> void AtualizaRelatorio() {
+        SoParaTestes<Chave>(*this);
+        atualizaRelatorio();
+    }
+    template <class Chave = TChaveDosTestes> void MostraRelatorio(int Modo) {
+        SoParaTestes<Chave>(*this);
+        mostraRelatorio(Modo);
+    }
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -259,6 +287,34 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The open database's name, or "Nenhum banco de dados".
+    QString nomeDoBancoAberto() const;
+    // The command's action, made from the window's table of commands.
+    QAction* acao(tComandoKRQ c) const;
+    // --- start-up
+    void formActivate();
+    void abreBancoDeDados(const QString& nome);
+    // --- the command state: the rules applied, as when the program is idle
+    void actionListMainBDUpdate();
+    // Titles and table names of the record-sheet fields, memo fields left out when asked.
+    void listaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const;
+    // The column of a record-sheet control (left as it was when the control is bound to none).
+    void fieldDoControl(const QWidget* controle, QString& campo) const;
+    // The first record-sheet panel titled so (the text before a line break, cut to 40 characters); the last
+    // panel when none is; none on an empty sheet.
+    TPainel* painelPeloTitulo(const QString& titulo) const;
+    void mostraRegistroNasFichas();
+    // --- the report page
+    // The report no longer matches what it shows: written again at once when its page is showing.
+    void invalidaRelatorio();
+    // Another database (or none) is open: its report is written when the page is next seen, not while opening.
+    void descartaRelatorio();
+    // The report written now when stale.
+    void atualizaRelatorio();
+    void mostraRelatorio(int Modo);
+    // IJanelaDasEquacoes, IJanelaDaTransferencia and IJanelaDasExportacoes.
+    void MostraFichas() override { mostraRegistroNasFichas(); }
+    void PoeRelatorioEmDia() override { atualizaRelatorio(); }
     // The grid's cell editor open over its cell, bound to its field; none when no editor is.
     QWidget* editorDaCelulaAberto() const;
     bool HaEditorDaCelulaAberto() const { return editorDaCelulaAberto() != nullptr; }

@@ -64,8 +64,8 @@ void TFormKRQ::LeConfiguracoes() {
     orvanExiste_ = QFileInfo::exists(PastaDoOrvan + QStringLiteral("Orvan Vivo"));
     if (VersaoKRQ.isEmpty()) PreparaVersoesDosModulos();
     StatusBar->DefineTextoDoPainel(5, DecodificaTexto(VersaoKRQ));
-    Acao(tComandoKRQ::ActAjustarLargurasAuto)->setChecked(Configuracoes.LargurasAutomaticas);
-    Acao(tComandoKRQ::ActNaoAjustarLargAuto)->setChecked(!Configuracoes.LargurasAutomaticas);
+    acao(tComandoKRQ::ActAjustarLargurasAuto)->setChecked(Configuracoes.LargurasAutomaticas);
+    acao(tComandoKRQ::ActNaoAjustarLargAuto)->setChecked(!Configuracoes.LargurasAutomaticas);
     ImgAutoCol->setVisible(Configuracoes.LargurasAutomaticas);
     ImageNaoAutoCol->setVisible(!Configuracoes.LargurasAutomaticas);
     PastaDosDados = EscolheDiretorioDeDados(*IniBancosDeDados, programa);
@@ -74,7 +74,7 @@ void TFormKRQ::LeConfiguracoes() {
     tabelas_ =
         std::make_unique<TControleTabelas>(ArquivoDeConfiguracaoDoUsuario(QStringLiteral("Tabela_Variaveis.QvT")));
     LeAparenciaDaPlanilha();
-    Acao(tComandoKRQ::ActReguaRelatorio)->setChecked(Configuracoes.ReguaRelatorio);
+    acao(tComandoKRQ::ActReguaRelatorio)->setChecked(Configuracoes.ReguaRelatorio);
     MovimentoAutomatico = Configuracoes.MovimentoAutomatico;
     colunasDaGrade_->AdotaContrasteDasConfiguracoes();
     AjustaMargensDaPlanilha();
@@ -120,7 +120,7 @@ void TFormKRQ::AjustaMargensDaPlanilha() {
     margens_->DefineMargemFichas(Configuracoes.MargemFichas, false);
 }
 
-void TFormKRQ::FormActivate() {
+void TFormKRQ::formActivate() {
     if (fechando_) return;
     if (PrimeiraAtivacao) {
         PrimeiraAtivacao = false;
@@ -129,7 +129,7 @@ void TFormKRQ::FormActivate() {
         QString nome;
         if (BancoDeDadosDoReinicio(nome)) {
             try {
-                AbreBancoDeDados(nome);
+                abreBancoDeDados(nome);
                 AjustaMargensDaPlanilha();
             } catch (const std::exception&) {
                 MostraSemBancoDeDados();
@@ -139,7 +139,7 @@ void TFormKRQ::FormActivate() {
         if (VerificaNovaVersao(ModuloDoProcessador, versoesDisponiveis_, true) == nvBaixar) ActAtualizarExecute();
         if (fechando_) return;
     }
-    if (NomeDoBancoAberto() == NenhumBancoDeDados) ActAbrirBDExecute();
+    if (nomeDoBancoAberto() == NenhumBancoDeDados) ActAbrirBDExecute();
 }
 
 void TFormKRQ::ActAbrirBDExecute() {
@@ -153,7 +153,7 @@ void TFormKRQ::ActAbrirBDExecute() {
         const QString escolhido = d.BancoEscolhido();
         selecaoMostrada_ = false;
         if (r == mrOk && !escolhido.isEmpty()) {
-            AbreBancoDeDados(escolhido);
+            abreBancoDeDados(escolhido);
             AjustaMargensDaPlanilha();
         }
     }
@@ -167,7 +167,7 @@ void TFormKRQ::MostraNomeDoBancoDeDados(const QString& nome) {
     setWindowTitle(TituloComBancoDeDados(nome));
 }
 
-void TFormKRQ::AbreBancoDeDados(const QString& nome) {
+void TFormKRQ::abreBancoDeDados(const QString& nome) {
     LiberaPaineis();
     MostraNomeDoBancoDeDados(nome);
     tabelaDados_.Fecha();
@@ -202,7 +202,7 @@ void TFormKRQ::AbreBancoDeDados(const QString& nome) {
         bancosRecentes_->Registra(estrutura_->Cabecalho.NomeBanco);
     }
     PageControlPrincipal->setEnabled(true);
-    DescartaRelatorio();
+    descartaRelatorio();
     AvisaEstruturaAntiga(tabelaDados_);
 }
 
@@ -326,7 +326,7 @@ void TFormKRQ::MostraSemBancoDeDados() {
     MostraNomeDoBancoDeDados(NenhumBancoDeDados);
     LiberaPaineis();
     AtualizaContadoresDeCampos();
-    DescartaRelatorio();
+    descartaRelatorio();
 }
 
 void TFormKRQ::ActFecharBandoDeDadosExecute() {
@@ -341,7 +341,7 @@ void TFormKRQ::PopSelecionaBancoRecente(const QString& entrada) {
     // A recent entry whose database left the registry is ignored.
     const QString banco = BancoRegistradoDoRecente(estrutura_->ListaBancosDeDados(), entrada);
     if (!banco.isEmpty()) {
-        AbreBancoDeDados(banco);
+        abreBancoDeDados(banco);
         AjustaMargensDaPlanilha();
     }
     colunasDaGrade_->AplicaAparenciaDaPlanilha();

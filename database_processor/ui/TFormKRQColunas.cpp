@@ -188,7 +188,7 @@ void TFormKRQ::criaComandosDaGrade() {
     auto* grupo = new QActionGroup(this);
     uint8_t codigo = alEsquerda;
     for (const auto& [comando, legenda] : alinhamentos) {
-        QAction* a = Acao(comando);
+        QAction* a = acao(comando);
         a->setIcon(iconeDeAlinhamento(codigo));
         codigo = codigo == alEsquerda ? alCentro : alDireita;
         a->setText(QString::fromUtf8(legenda));
@@ -280,8 +280,8 @@ void TFormKRQ::criaMargensDaGrade(QObject* eventos) {
     vg->setSpacing(0);
     PopMargemTopoPlanilha = new QMenu(this);
     PopMargemTopoPlanilha->setObjectName(QStringLiteral("PopMargemTopoPlanilha"));
-    PopMargemTopoPlanilha->addAction(Acao(C::ActMargemTopoEdit));
-    PopMargemTopoPlanilha->addAction(Acao(C::ActMargemTopoOcultar));
+    PopMargemTopoPlanilha->addAction(acao(C::ActMargemTopoEdit));
+    PopMargemTopoPlanilha->addAction(acao(C::ActMargemTopoOcultar));
     // The margin left of the record sheets, beside their scroll box.
     if (QLayout* lf = SBAreaDeTrabalho->parentWidget() ? SBAreaDeTrabalho->parentWidget()->layout() : nullptr) {
         auto* fichas = new QWidget(SBAreaDeTrabalho->parentWidget());
@@ -300,11 +300,11 @@ void TFormKRQ::criaMargensDaGrade(QObject* eventos) {
     PopMargemEsqFichas = new QMenu(this);
     PopMargemEsqFichas->setObjectName(QStringLiteral("PopMargemEsqFichas"));
     for (C c : {C::ActMargemEsqFichasEdit, C::ActMargemEsqFichasOcultar, C::ActMargemFichasCentralizar})
-        PopMargemEsqFichas->addAction(Acao(c));
+        PopMargemEsqFichas->addAction(acao(c));
     PopMargemEsqPlanilha = new QMenu(this);
     PopMargemEsqPlanilha->setObjectName(QStringLiteral("PopMargemEsqPlanilha"));
     for (C c : {C::ActMargemEsqEdit, C::ActMargemEsqOcultar, C::ActMargemCentralizar})
-        PopMargemEsqPlanilha->addAction(Acao(c));
+        PopMargemEsqPlanilha->addAction(acao(c));
 }
 
 void TFormKRQ::criaImagensDeLargura(QObject* eventos) {
@@ -328,10 +328,10 @@ void TFormKRQ::criaImagensDeLargura(QObject* eventos) {
     }
     PopMenuAutoCol = new QMenu(this);
     PopMenuAutoCol->setObjectName(QStringLiteral("PopMenuAutoCol"));
-    PopMenuAutoCol->addAction(Acao(C::ActAjustarLarguraDaColunaSelecionada));
+    PopMenuAutoCol->addAction(acao(C::ActAjustarLarguraDaColunaSelecionada));
     PopMenuAutoCol->addSeparator();
-    PopMenuAutoCol->addAction(Acao(C::ActAjustarLargurasAuto));
-    PopMenuAutoCol->addAction(Acao(C::ActNaoAjustarLargAuto));
+    PopMenuAutoCol->addAction(acao(C::ActAjustarLargurasAuto));
+    PopMenuAutoCol->addAction(acao(C::ActNaoAjustarLargAuto));
 }
 
 void TFormKRQ::criaMenuDaGrade() {
@@ -341,7 +341,7 @@ void TFormKRQ::criaMenuDaGrade() {
     PopGridPlanilha = new QMenu(this);
     PopGridPlanilha->setObjectName(QStringLiteral("PopGridPlanilha"));
     auto item = [this](QMenu* menu, C comando, const QString& legenda = {}, bool daColuna = false) {
-        QAction* alvo = Acao(comando);
+        QAction* alvo = acao(comando);
         auto* a = new QAction(legenda.isEmpty() ? alvo->text() : legenda, menu);
         a->setCheckable(alvo->isCheckable());
         a->setProperty("daColuna", daColuna);
@@ -398,13 +398,13 @@ void TFormKRQ::PopGridPlanilhaPopup(int coluna) {
         GridDados->Dados().DefineColunaAtual(coluna);
         GridDados->SincronizaCursor();
     }
-    ActionListMainBDUpdate();
+    actionListMainBDUpdate();
     const std::function<void(QMenu*)> prepara = [&](QMenu* m) {
         for (QAction* a : m->actions()) {
             if (a->menu()) prepara(a->menu());
             const QVariant comando = a->property("comando");
             if (!comando.isValid()) continue;
-            const QAction* alvo = Acao(comando.value<tComandoKRQ>());
+            const QAction* alvo = acao(comando.value<tComandoKRQ>());
             a->setVisible(alvo->isVisible() && (temColuna || !a->property("daColuna").toBool()));
             a->setEnabled(alvo->isEnabled());
             a->setChecked(alvo->isChecked());

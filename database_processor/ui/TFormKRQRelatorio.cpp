@@ -59,7 +59,7 @@ void TFormKRQ::CriaAbaDeRelatorio() {
 
     using C = tComandoKRQ;
     TAbaDeRelatorio* aba = AbaRelatorio;
-    QAction* regua = Acao(C::ActReguaRelatorio);
+    QAction* regua = acao(C::ActReguaRelatorio);
     // The margin menu's show and hide keep the main menu's entry in step.
     connect(aba, &TAbaDeRelatorio::ReguaAlternada, this, [regua, aba] {
         regua->setChecked(aba->ReguaMarcada());
@@ -69,26 +69,26 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     regua->setChecked(aba->ReguaMarcada());
     regua->setText(aba->LegendaDaRegua());
     regua->setToolTip(aba->DicaDaRegua());
-    for (C c : comandosDeTexto) Acao(c)->setVisible(false);
+    for (C c : comandosDeTexto) acao(c)->setVisible(false);
     // On the report page the tool bar's find buttons run the text search.
-    for (C c : comandosDeTexto) barraDeLocalizacao_->addAction(Acao(c));
+    for (C c : comandosDeTexto) barraDeLocalizacao_->addAction(acao(c));
 
     // Ctrl+P prints wherever the focus is.
-    addAction(Acao(C::ActImprimir));
+    addAction(acao(C::ActImprimir));
 
     // The report's context menu.
-    QList<QAction*> doRelatorio{Acao(C::ActionConfiguraRelatorio), Acao(C::ActConfiguraCabecalhoERodape)};
-    for (C c : comandosDeTexto) doRelatorio << Acao(c);
+    QList<QAction*> doRelatorio{acao(C::ActionConfiguraRelatorio), acao(C::ActConfiguraCabecalhoERodape)};
+    for (C c : comandosDeTexto) doRelatorio << acao(c);
     QList<QAction*> impressao;
     for (C c : {C::ActImprimeRelatorio, C::ActImprimeTabela, C::ActImprimeFichas, C::ActImprimeFichaEmBranco,
                 C::ActConfiguraImpressora})
-        impressao << Acao(c);
-    aba->MontaMenuDoRelatorio(Acao(C::ActSelecionarTudo), doRelatorio, impressao,
-                              {Acao(C::ActExportaTabelaWord), Acao(C::ActExportaFichasWord)});
+        impressao << acao(c);
+    aba->MontaMenuDoRelatorio(acao(C::ActSelecionarTudo), doRelatorio, impressao,
+                              {acao(C::ActExportaTabelaWord), acao(C::ActExportaFichasWord)});
     connect(aba, &TAbaDeRelatorio::MenuDoRelatorioPedido, this, [this] {
         // Only the Word export of the mode shown.
-        Acao(tComandoKRQ::ActExportaTabelaWord)->setVisible(AbaRelatorio->Modo() == VistaTabela);
-        Acao(tComandoKRQ::ActExportaFichasWord)->setVisible(AbaRelatorio->Modo() == VistaFichas);
+        acao(tComandoKRQ::ActExportaTabelaWord)->setVisible(AbaRelatorio->Modo() == VistaTabela);
+        acao(tComandoKRQ::ActExportaFichasWord)->setVisible(AbaRelatorio->Modo() == VistaFichas);
     });
 
     // The mode tab rewrites the report in the other style.
@@ -98,8 +98,8 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     connect(&DataSource, &TConjuntoDeDados::Gravado, this, [this] { RelatorioAtualizado = false; });
     connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this](int pagina) {
         const bool relatorio = pagina == pgRelatorio;
-        for (tComandoKRQ c : comandosDeTexto) Acao(c)->setVisible(relatorio);
-        for (tComandoKRQ c : comandosDeRegistro) Acao(c)->setVisible(!relatorio);
+        for (tComandoKRQ c : comandosDeTexto) acao(c)->setVisible(relatorio);
+        for (tComandoKRQ c : comandosDeRegistro) acao(c)->setVisible(!relatorio);
         // The report shown is written from the records the grid shows: the one being typed is stored first.
         if (relatorio) {
             ConcluiRegistroEmEdicao();
@@ -122,7 +122,7 @@ void TFormKRQ::LiberaAbaDeRelatorio() {
     }
 }
 
-void TFormKRQ::InvalidaRelatorio() {
+void TFormKRQ::invalidaRelatorio() {
     RelatorioAtualizado = false;
     if (!AbaRelatorio) return;
     // Without an open table there is nothing to write: the page waits for a database and for being shown.
@@ -132,7 +132,7 @@ void TFormKRQ::InvalidaRelatorio() {
     RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
 }
 
-void TFormKRQ::DescartaRelatorio() {
+void TFormKRQ::descartaRelatorio() {
     RelatorioAtualizado = false;
     if (!AbaRelatorio) return;
     AbaRelatorio->DefinePaginaAtiva(false);
@@ -157,10 +157,10 @@ void TFormKRQ::ActConfiguraCabecalhoERodapeExecute() {
     RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
 }
 
-void TFormKRQ::AtualizaRelatorio() {
+void TFormKRQ::atualizaRelatorio() {
     if (!AbaRelatorio) return;
     // A command that marked the report stale by the window's flag alone, the window not yet idle since.
-    if (!RelatorioAtualizado && AbaRelatorio->RelatorioAtualizado()) InvalidaRelatorio();
+    if (!RelatorioAtualizado && AbaRelatorio->RelatorioAtualizado()) invalidaRelatorio();
     RelatorioDeRegistros();
     AbaRelatorio->GaranteRelatorio();
     AbaRelatorio->AplicaPagina();
@@ -173,7 +173,7 @@ void TFormKRQ::AtualizaRelatorio() {
 void TFormKRQ::AtualizaPaginaDoRelatorio() {
     if (!AbaRelatorio) return;
     // A command elsewhere in the window marked the report stale by its flag alone.
-    if (!RelatorioAtualizado && AbaRelatorio->RelatorioAtualizado()) InvalidaRelatorio();
+    if (!RelatorioAtualizado && AbaRelatorio->RelatorioAtualizado()) invalidaRelatorio();
     CaixaMostraPagina_ = false;
     if (PageControlPrincipal->currentIndex() != pgRelatorio || !TabelaAberta()) return;
     // A database opened while the page was showing: the page shows its report now.
@@ -193,7 +193,7 @@ void TFormKRQ::AtualizaPaginaDoRelatorio() {
     }
 }
 
-void TFormKRQ::MostraRelatorio(int Modo) {
+void TFormKRQ::mostraRelatorio(int Modo) {
     // The style first: the page shown then writes its report once, in that style.
     AbaRelatorio->DefineModo(Modo);
     PageControlPrincipal->setCurrentWidget(TabRelatorio);
@@ -203,7 +203,7 @@ void TFormKRQ::MostraRelatorio(int Modo) {
 void TFormKRQ::ActImprimeRelatorioExecute() {
     if (!AbaRelatorio || !TabelaAberta()) return;
     // The report is printed as the page shows it: written first when stale.
-    AtualizaRelatorio();
+    atualizaRelatorio();
     AbaRelatorio->Imprime();
 }
 
