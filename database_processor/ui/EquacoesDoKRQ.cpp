@@ -36,7 +36,7 @@ void TEquacoesDoKRQ::RecalculaCamposEquacao(TPainel* excluido) {
     recalculando_ = false;
     if (mudados == 0) return;
     // The sheets show what the record now holds.
-    if (janela_.PaginaAtual() == pgFichas) janela_.MostraRegistroNasFichas();
+    if (janela_.PaginaAtual() == pgFichas) janela_.MostraFichas();
 }
 
 void TEquacoesDoKRQ::ActRecalculaRegistroAtualExecute() {
@@ -61,7 +61,7 @@ void TEquacoesDoKRQ::recalculaTodosOsRegistros() {
     fichas_.setEnabled(true);
     grade_.SincronizaCursor();
     grade_.viewport()->update();
-    if (janela_.PaginaAtual() == pgFichas) janela_.MostraRegistroNasFichas();
+    if (janela_.PaginaAtual() == pgFichas) janela_.MostraFichas();
 }
 
 void TEquacoesDoKRQ::ActRecalculaTodosRegistrosExecute() {

@@ -24,7 +24,7 @@ public:
     virtual int PaginaAtual() const = 0;
     // Whatever the user is typing goes into the record first; false when a value was refused (said).
     virtual bool GravaEdicaoEmCurso() = 0;
-    virtual void MostraRegistroNasFichas() = 0;
+    virtual void MostraFichas() = 0;
 };
 
 class TEquacoesDoKRQ {

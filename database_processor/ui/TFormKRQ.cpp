@@ -92,13 +92,13 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
      "Restaura os dados de um banco de dados existente com os dados de um arquivo cópia de segurança (\"backup\") ",
      semAtalho, semImagem, false, [](TFormKRQ& j) { j.copias_->RestauraCopiaDeSeguranca(); }},
     {C::ActExportaOrvan, "Enviar dados para Orvan Vivo", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActExportaOrvanExecute(); }},
+     [](TFormKRQ& j) { j.exportacoes_->ActExportaOrvanExecute(); }},
     {C::ActGravaArquivoOrvan, "Gravar dados em arquivo Orvan Vivo", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActGravaArquivoOrvanExecute(); }},
+     [](TFormKRQ& j) { j.exportacoes_->ActGravaArquivoOrvanExecute(); }},
     {C::ActExportaPlanilhaTXT, "Exportar tabela para arquivo texto", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActExportaPlanilhaTXTExecute(); }},
+     [](TFormKRQ& j) { j.exportacoes_->ActExportaPlanilhaTXTExecute(); }},
     {C::ActExportaFichaTXT, "Exportar fichas para arquivo texto", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActExportaFichaTXTExecute(); }},
+     [](TFormKRQ& j) { j.exportacoes_->ActExportaFichaTXTExecute(); }},
     {C::ActSair, "Sair", "Fechar KRQ Vivo", Qt::ALT | Qt::Key_F4, semImagem, false,
      [](TFormKRQ& j) { j.ActSairExecute(); }},
     {C::ActCancelaAlteracoes, "Cancelar alterações do registro",
@@ -163,11 +163,11 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
      QStyle::SP_MediaSeekBackward, false, [](TFormKRQ& j) { j.localizacao_->LocalizaRegistroAnterior(); }},
     {C::ActMostraTodasColunas, "Mostrar todas as colunas da tabela de dados",
      "Torna visíveis todas as colunas da planilha", semAtalho, QStyle::SP_FileDialogDetailedView, false,
-     [](TFormKRQ& j) { j.ActMostraTodasColunasExecute(); }},
+     [](TFormKRQ& j) { j.colunasDaGrade_->ActMostraTodasColunasExecute(); }},
     {C::ActOcultaCampo, "Ocultar coluna da planilha de dados", "Oculta coluna (campo) da planilha de dados", semAtalho,
-     QStyle::SP_FileDialogListView, false, [](TFormKRQ& j) { j.ActOcultaCampoExecute(); }},
+     QStyle::SP_FileDialogListView, false, [](TFormKRQ& j) { j.colunasDaGrade_->ActOcultaCampoExecute(); }},
     {C::ActSelecionaCamposVisiveis, "Selecionar campos visíveis", nullptr, semAtalho, QStyle::SP_FileDialogContentsView,
-     false, [](TFormKRQ& j) { j.ActSelecionaCamposVisiveisExecute(); }},
+     false, [](TFormKRQ& j) { j.colunasDaGrade_->ActSelecionaCamposVisiveisExecute(); }},
     {C::ActMostraTodosRegistros, "Mostrar todos os registros (as linhas) do banco de dados",
      "Faz com que os registros ocultados voltem a ser mostrados nas tabelas e fichas", semAtalho,
      QStyle::SP_DialogYesButton, false, [](TFormKRQ& j) { j.ActMostraTodosRegistrosExecute(); }},
@@ -213,45 +213,45 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
      [](TFormKRQ& j) { j.PaginaDoRelatorio().ZoomPaginaInteira(); }},
     {C::ActConfiguraLayOut, "Alterar aspecto da tabela (cores e fontes)",
      "Permite configurar cores e letras na tela da planilha de dados", semAtalho, QStyle::SP_DesktopIcon, false,
-     [](TFormKRQ& j) { j.ActConfiguraLayOutExecute(); }},
+     [](TFormKRQ& j) { j.colunasDaGrade_->ActConfiguraLayOutExecute(); }},
     // The alignments take their menu captions and pictures with the grid's commands (criaComandosDaGrade).
     {C::ActAlignEsquerda, "Alinhar à esquerda", nullptr, semAtalho, semImagem, true,
-     [](TFormKRQ& j) { j.AlinhaCampoAtual(alEsquerda); }},
+     [](TFormKRQ& j) { j.colunasDaGrade_->AlinhaCampoAtual(alEsquerda); }},
     {C::ActAlignCentro, "Centralizar", nullptr, semAtalho, semImagem, true,
-     [](TFormKRQ& j) { j.AlinhaCampoAtual(alCentro); }},
+     [](TFormKRQ& j) { j.colunasDaGrade_->AlinhaCampoAtual(alCentro); }},
     {C::ActAlignDireita, "Alinhar à direita", nullptr, semAtalho, semImagem, true,
-     [](TFormKRQ& j) { j.AlinhaCampoAtual(alDireita); }},
+     [](TFormKRQ& j) { j.colunasDaGrade_->AlinhaCampoAtual(alDireita); }},
     {C::ActUsarFontesNaPlanilha, "      Usar cores e fontes das fichas na planilha", nullptr, semAtalho,
-     QStyle::SP_FileDialogDetailedView, true, [](TFormKRQ& j) { j.ActUsarFontesNaPlanilhaExecute(); }},
+     QStyle::SP_FileDialogDetailedView, true, [](TFormKRQ& j) { j.colunasDaGrade_->ActUsarFontesNaPlanilhaExecute(); }},
     {C::ActAjustarLarguraDaColunaSelecionada, "Ajustar automaticamente a largura da coluna selecionada", nullptr,
-     semAtalho, semImagem, false, [](TFormKRQ& j) { j.AjustaLarguraDaColunaSelecionada(); }},
+     semAtalho, semImagem, false, [](TFormKRQ& j) { j.colunasDaGrade_->AjustaLarguraDaColunaSelecionada(); }},
     {C::ActAjustarLargurasAuto, "      Ajustar as larguras das colunas automaticamente",
      "Se estiver ativo, a planilha ajusta a largura das colunas para ter no mínimo o necessário para conter todo "
      "o conteúdo do título",
-     semAtalho, semImagem, true, [](TFormKRQ& j) { j.DefineLargurasAutomaticas(true); }},
+     semAtalho, semImagem, true, [](TFormKRQ& j) { j.colunasDaGrade_->DefineLargurasAutomaticas(true); }},
     {C::ActNaoAjustarLargAuto, "      Não ajustar larguras das colunas automaticamente",
      "Selecione este item para que as colunas não tenham suas larguras alteradas automaticamente", semAtalho, semImagem,
-     true, [](TFormKRQ& j) { j.DefineLargurasAutomaticas(false); }},
+     true, [](TFormKRQ& j) { j.colunasDaGrade_->DefineLargurasAutomaticas(false); }},
     {C::ItemVisualizarRelFichas, "Visualizar relatório de fichas de dados", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.MostraRelatorio(VistaFichas); }},
+     [](TFormKRQ& j) { j.mostraRelatorio(VistaFichas); }},
     {C::ItemVisualizarRelTabelas, "Visualizar relatório de tabela de dados", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.MostraRelatorio(VistaTabela); }},
+     [](TFormKRQ& j) { j.mostraRelatorio(VistaTabela); }},
     {C::ActUpdaterelatorio, "Reescreve relatório", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) { j.ActUpdaterelatorioExecute(); }},
     {C::ActImprimeTabela, "Imprimir &Tabela de dados", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActImprimeTabelaExecute(); }},
+     [](TFormKRQ& j) { j.exportacoes_->ActImprimeTabelaExecute(); }},
     {C::ActImprimirFichaAtual, "Imprimir ficha selecionada", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActImprimirFichaAtualExecute(); }},
+     [](TFormKRQ& j) { j.exportacoes_->ActImprimirFichaAtualExecute(); }},
     {C::ActImprimeFichas, "Imprimir &Fichas de dados", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActImprimeFichasExecute(); }},
+     [](TFormKRQ& j) { j.exportacoes_->ActImprimeFichasExecute(); }},
     {C::ActImprimeFichaEmBranco, "Imprimir fichas em &Branco", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.ActImprimeFichaEmBrancoExecute(); }},
+     [](TFormKRQ& j) { j.exportacoes_->ActImprimeFichaEmBrancoExecute(); }},
     {C::ActImprimeRelatorio, "Imprimir relatório", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) { j.ActImprimeRelatorioExecute(); }},
     {C::ActExportaTabelaWord, "Exportar tabela para arquivo Word", nullptr, semAtalho, QStyle::SP_FileDialogEnd, false,
-     [](TFormKRQ& j) { j.ActExportaTabelaWordExecute(); }},
+     [](TFormKRQ& j) { j.exportacoes_->ActExportaTabelaWordExecute(); }},
     {C::ActExportaFichasWord, "Exportar fichas para arquivo Word", nullptr, semAtalho, QStyle::SP_FileDialogEnd, false,
-     [](TFormKRQ& j) { j.ActExportaFichasWordExecute(); }},
+     [](TFormKRQ& j) { j.exportacoes_->ActExportaFichasWordExecute(); }},
     {C::ActionConfiguraRelatorio, "Configurar &Relatório", nullptr, QKeyCombination(Qt::Key_F11),
      QStyle::SP_FileDialogStart, false, [](TFormKRQ& j) { j.ActionConfiguraRelatorioExecute(); }},
     {C::ActConfiguraCabecalhoERodape, "Configurar cabeçalho e rodapé", nullptr, semAtalho, semImagem, false,
@@ -259,7 +259,7 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
     // The ruler's caption and hint follow the report page's own ruler command.
     {C::ActReguaRelatorio, "      Mostrar/ocultar régua do relatório", nullptr, semAtalho, semImagem, true,
      [](TFormKRQ& j) {
-         QAction* regua = j.Acao(C::ActReguaRelatorio);
+         QAction* regua = j.acao(C::ActReguaRelatorio);
          j.PaginaDoRelatorio().DefineReguas(regua->isChecked());
          regua->setText(j.PaginaDoRelatorio().LegendaDaRegua());
          regua->setToolTip(j.PaginaDoRelatorio().DicaDaRegua());
@@ -312,12 +312,12 @@ constexpr TFormKRQ::TDefinicaoDeComando TFormKRQ::definicoes[] = {
      "Recalcular campos equação de todo o banco de dados", semAtalho, QStyle::SP_BrowserReload, false,
      [](TFormKRQ& j) { j.equacoes_->ActRecalculaTodosRegistrosExecute(); }},
     {C::ActExportaDados, "Exportar dados", "Grava dados e campos visíveis em arquivos de outros programas", semAtalho,
-     QStyle::SP_DriveNetIcon, false, [](TFormKRQ& j) { j.ActExportaDadosExecute(); }},
+     QStyle::SP_DriveNetIcon, false, [](TFormKRQ& j) { j.exportacoes_->ActExportaDadosExecute(); }},
     // The print button of the window: what it prints follows the page. Its picture is drawn (the style has none).
     {C::ActImprimir, "Imprimir relatório", "Botão para impressão dos dados ", Qt::CTRL | Qt::Key_P, semImagem, false,
      [](TFormKRQ& j) { j.ActImprimirExecute(); }},
     {C::ActlarguraColuna, "Alterar largura da coluna", "Permite ajustar a largura da coluna selecionada", semAtalho,
-     semImagem, false, [](TFormKRQ& j) { j.ActlarguraColunaExecute(); }},
+     semImagem, false, [](TFormKRQ& j) { j.colunasDaGrade_->ActlarguraColunaExecute(); }},
     {C::ActMargemTopoEdit, "Selecionar altura da margem (em mm)",
      "Permite definir altura em mm da margem acima da planilha", semAtalho, semImagem, false,
      [](TFormKRQ& j) { j.margens_->ActMargemTopoEditExecute(); }},
@@ -404,13 +404,16 @@ struct TBotaoDaBarra {
     QMenu* Menu;
 };
 
-template <std::size_t N> void poeBotoes(TFormKRQ& j, QToolBar* barra, const TBotaoDaBarra (&botoes)[N]) {
+// acoes: the window's commands' actions, by command.
+template <std::size_t N>
+void poeBotoes(const std::array<QAction*, NumeroDeComandosKRQ>& acoes, QToolBar* barra,
+               const TBotaoDaBarra (&botoes)[N]) {
     for (const TBotaoDaBarra& b : botoes) {
         if (!b.Comando) {
             barra->addSeparator()->setObjectName(QLatin1String(b.Nome));
             continue;
         }
-        QAction* a = j.Acao(*b.Comando);
+        QAction* a = acoes[size_t(*b.Comando)];
         barra->addAction(a);
         auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(a));
         botao->setObjectName(QLatin1String(b.Nome));
@@ -427,7 +430,7 @@ void DefineMenuDoBotao(QToolButton* botao, QMenu* menu) {
     botao->setPopupMode(menu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
 }
 
-QAction* TFormKRQ::Acao(tComandoKRQ c) const { return acoes_[size_t(c)]; }
+QAction* TFormKRQ::acao(tComandoKRQ c) const { return acoes_[size_t(c)]; }
 
 bool TFormKRQ::AcaoConstruida(tComandoKRQ c) {
     static_assert(definicoesNaOrdem(definicoes));
@@ -456,8 +459,8 @@ void TFormKRQ::criaAcoes() {
             });
         acoes_[size_t(d.Id)] = a;
     }
-    Acao(tComandoKRQ::ActImprimir)->setIcon(iconeDeImpressora());
-    QAction* somenteLeitura = Acao(tComandoKRQ::ActReadonly);
+    acao(tComandoKRQ::ActImprimir)->setIcon(iconeDeImpressora());
+    QAction* somenteLeitura = acao(tComandoKRQ::ActReadonly);
     connect(somenteLeitura, &QAction::toggled, somenteLeitura,
             [somenteLeitura](bool marcado) { somenteLeitura->setIcon(iconeDeCadeado(marcado)); });
     somenteLeitura->setIcon(iconeDeCadeado(false));
@@ -490,7 +493,7 @@ void TFormKRQ::criaMenus() {
             if (!l)
                 m->addSeparator();
             else
-                m->addAction(Acao(*l));
+                m->addAction(acao(*l));
         }
     };
     auto submenu = [](QMenu* m, const QString& titulo) {
@@ -632,13 +635,13 @@ void TFormKRQ::criaBarraSuperior(QWidget* central) {
         {C::ActExportaDados, "ToolButtonExportar", PopupMenuExport},
         {C::ActTabelasDeVariaveis, "ToolButtonTabelas", nullptr},
     };
-    poeBotoes(*this, ToolBarArquivo, botoesDoArquivo);
+    poeBotoes(acoes_, ToolBarArquivo, botoesDoArquivo);
     for (QAction* a : ToolBarArquivo->actions()) {
         if (a->objectName() == QLatin1String("SeparadorUndoRedo")) registraParte(tParteKRQ::SeparadorUndoRedo, a);
         if (a->objectName() == QLatin1String("SeparadorPostRegistro"))
             registraParte(tParteKRQ::SeparadorPostRegistro, a);
     }
-    registraParte(tParteKRQ::TollBtnRestaurarRegistro, ToolBarArquivo->widgetForAction(Acao(C::ActCancelaAlteracoes)));
+    registraParte(tParteKRQ::TollBtnRestaurarRegistro, ToolBarArquivo->widgetForAction(acao(C::ActCancelaAlteracoes)));
     hid->addWidget(ToolBarArquivo);
     hs->addWidget(PanelIdBancoDeDados);
 
@@ -678,7 +681,7 @@ void TFormKRQ::criaBarraSuperior(QWidget* central) {
         {C::ActionConfiguraRelatorio, "ToolButtonConfiguraRelatorio", PopRelatorio},
         {C::ActImprimir, "ToolButtonImprimir", PopupMenuImpressao},
     };
-    poeBotoes(*this, relatorio, botoesDoRelatorio);
+    poeBotoes(acoes_, relatorio, botoesDoRelatorio);
     hr->addWidget(relatorio);
     // The report page's own export button: its command follows the report's mode (AjustaBarraSuperior).
     ToolButtonExport = new QToolButton(PanelBtnRelatorio);
@@ -695,7 +698,7 @@ void TFormKRQ::criaBarraSuperior(QWidget* central) {
     alinhamento->setObjectName(QStringLiteral("PanelAlinhamento"));
     alinhamento->setToolButtonStyle(Qt::ToolButtonIconOnly);
     alinhamento->setIconSize(IconesDaBarraSuperior);
-    for (C c : {C::ActAlignEsquerda, C::ActAlignCentro, C::ActAlignDireita}) alinhamento->addAction(Acao(c));
+    for (C c : {C::ActAlignEsquerda, C::ActAlignCentro, C::ActAlignDireita}) alinhamento->addAction(acao(c));
     registraParte(tParteKRQ::PanelAlinhamento, alinhamento);
     hs->addWidget(alinhamento);
     hs->addStretch(1);
@@ -704,7 +707,7 @@ void TFormKRQ::criaBarraSuperior(QWidget* central) {
     sistema->setObjectName(QStringLiteral("PanelSistema"));
     sistema->setToolButtonStyle(Qt::ToolButtonIconOnly);
     sistema->setIconSize(IconesDaBarraSuperior);
-    for (C c : {C::ActAtivaQLM, C::ActAtivaOrvan, C::ActSobreKRQ, C::ActSobreaZuno}) sistema->addAction(Acao(c));
+    for (C c : {C::ActAtivaQLM, C::ActAtivaOrvan, C::ActSobreKRQ, C::ActSobreaZuno}) sistema->addAction(acao(c));
     hs->addWidget(sistema);
     LabelData = Rotulo(PanelSuperior, QString(), "LabelData");
     LabelHora = Rotulo(PanelSuperior, QString(), "LabelHora");
@@ -723,7 +726,7 @@ void TFormKRQ::criaBarraSuperior(QWidget* central) {
     hs->addWidget(relogio);
     auto* sair = new QToolButton(PanelSuperior);
     sair->setObjectName(QStringLiteral("SBSair"));
-    sair->setDefaultAction(Acao(C::ActSair));
+    sair->setDefaultAction(acao(C::ActSair));
     hs->addWidget(sair);
 }
 
@@ -739,7 +742,7 @@ void TFormKRQ::criaPainelDeComandos(QWidget* meio) {
         t->setObjectName(QLatin1String(nome));
         t->setOrientation(Qt::Vertical);
         t->setIconSize(QSize(20, 20));
-        for (C c : acoes) t->addAction(Acao(c));
+        for (C c : acoes) t->addAction(acao(c));
         ve->addWidget(t);
         return t;
     };
@@ -763,7 +766,7 @@ void TFormKRQ::criaPainelDeComandos(QWidget* meio) {
     for (const auto& [nome, comando] : botoesAvanco) {
         auto* t = new QToolButton(PanelAutomove);
         t->setObjectName(QLatin1String(nome));
-        t->setDefaultAction(Acao(comando));
+        t->setDefaultAction(acao(comando));
         t->setToolButtonStyle(Qt::ToolButtonIconOnly);
         t->setAutoRaise(true);
         va->addWidget(t);
@@ -819,7 +822,7 @@ void TFormKRQ::criaPaginas(QWidget* meio) {
     auto* hn = disposicao<QHBoxLayout>(PanelNavegacao);
     auto* nav = new QToolBar(PanelNavegacao);
     nav->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (C c : {C::ActHome, C::ActUp, C::ActDown, C::ActEnd}) nav->addAction(Acao(c));
+    for (C c : {C::ActHome, C::ActUp, C::ActDown, C::ActEnd}) nav->addAction(acao(c));
     hn->addWidget(nav);
     ht->addWidget(PanelNavegacao);
     registraParte(tParteKRQ::PanelNavegacao, PanelNavegacao);
@@ -876,9 +879,15 @@ TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWid
     copias_ =
         std::make_unique<TCopiasDeSegurancaDoKRQ>(static_cast<IJanelaDasCopias&>(*this), tabelaDados_, PastaDosDados);
     equacoes_ = std::make_unique<TEquacoesDoKRQ>(static_cast<IJanelaDasEquacoes&>(*this), *this,
-                                                 *Acao(tComandoKRQ::ActRecalculaTodosRegistros), tabelaDados_,
+                                                 *acao(tComandoKRQ::ActRecalculaTodosRegistros), tabelaDados_,
                                                  DataSource, campos_, *GridDados, *SBAreaDeTrabalho);
     margens_ = std::make_unique<TMargensDoKRQ>(*this, static_cast<const TControlesDoKRQ&>(*this), Configuracoes);
+    exportacoes_ = std::make_unique<TExportacoesDoKRQ>(static_cast<IJanelaDasExportacoes&>(*this), *this,
+                                                       static_cast<const TControlesDoKRQ&>(*this), acoes_, tabelaDados_,
+                                                       PastaDosDados, PastaDoOrvan);
+    colunasDaGrade_ = std::make_unique<TColunasDoKRQ>(static_cast<IJanelaDasColunas&>(*this), *this,
+                                                      static_cast<const TControlesDoKRQ&>(*this), acoes_, Configuracoes,
+                                                      estrutura_, tabelaDados_, DataSource, visao_, colunas_);
     transferencia_ = std::make_unique<TTransferenciaDoKRQ>(static_cast<IJanelaDaTransferencia&>(*this), *GridDados,
                                                            tabelaDados_, DataSource, registros_);
     PreparaMenus();
@@ -895,7 +904,7 @@ TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWid
     LeConfiguracoes();
     ociosidade_ = new QTimer(this);
     ociosidade_->setInterval(150);
-    connect(ociosidade_, &QTimer::timeout, this, &TFormKRQ::ActionListMainBDUpdate);
+    connect(ociosidade_, &QTimer::timeout, this, &TFormKRQ::actionListMainBDUpdate);
     ociosidade_->start();
 }
 
@@ -938,7 +947,7 @@ TFormKRQ::~TFormKRQ() {
     GridDados->Dados().DefineConjunto(nullptr);
 }
 
-QString TFormKRQ::NomeDoBancoAberto() const { return LNomebancoDeDados->text(); }
+QString TFormKRQ::nomeDoBancoAberto() const { return LNomebancoDeDados->text(); }
 
 bool TFormKRQ::BancoDeDadosDoReinicio(QString& nome) const { return ::BancoDeDadosDoReinicio(argumentos_, nome); }
 
@@ -958,7 +967,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
                                                                        : tEstadoDoConjunto::Navegacao;
         e.ValorEmDigitacao = EdicaoEmCurso();
     }
-    e.Contraste = ContrasteZebrado;
+    e.Contraste = colunasDaGrade_->Contraste();
     e.Avanco = uint8_t(MovimentoAutomatico);
     e.CapsLock = CapsLock;
     e.NumLock = NumLock;
@@ -973,7 +982,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
 void TFormKRQ::registraParte(tParteKRQ parte, QObject* objeto) { partes_[size_t(parte)] << objeto; }
 
 QList<QObject*> TFormKRQ::objetosDoItem(const tItemKRQ& item) const {
-    if (const auto* c = std::get_if<tComandoKRQ>(&item)) return {Acao(*c)};
+    if (const auto* c = std::get_if<tComandoKRQ>(&item)) return {acao(*c)};
     QList<QObject*> r;
     for (const QPointer<QObject>& o : partes_[size_t(std::get<tParteKRQ>(item))])
         if (o) r << o.data();
@@ -1022,13 +1031,13 @@ void TFormKRQ::aplicaRegras() {
     using C = tComandoKRQ;
     for (C c : {C::ActAbrirBD, C::ActSair, C::ActTabelasDeVariaveis, C::ActConfiguraImpressora, C::ActSobreKRQ,
                 C::ActSobreaZuno, C::ActAtualizar, C::ActCancelaOrdenacao})
-        Acao(c)->setEnabled(true);
+        acao(c)->setEnabled(true);
     // The other programs as they were found at start-up.
-    Acao(C::ActAtivaOrvan)->setEnabled(orvanExiste_);
-    Acao(C::ActAtivaQLM)->setEnabled(qlmExiste_);
+    acao(C::ActAtivaOrvan)->setEnabled(orvanExiste_);
+    acao(C::ActAtivaQLM)->setEnabled(qlmExiste_);
 }
 
-void TFormKRQ::ActionListMainBDUpdate() {
+void TFormKRQ::actionListMainBDUpdate() {
     if (fechando_) return;
     aplicaRegras();
     AtualizaPaginaDoRelatorio();
@@ -1060,7 +1069,7 @@ void TFormKRQ::showEvent(QShowEvent* e) {
     // The first activation runs once the window is up and the message loop turns, whether or not the window
     // manager gives it the focus.
     QTimer::singleShot(0, this, [this] {
-        if (PrimeiraAtivacao && !fechando_) FormActivate();
+        if (PrimeiraAtivacao && !fechando_) formActivate();
     });
 }
 
@@ -1080,7 +1089,7 @@ bool TFormKRQ::eventFilter(QObject* o, QEvent* e) {
         // window's own dialogs does not: a cancelled selection dialog would otherwise come back at once, and the
         // window could never be left without a database.
         if (!PrimeiraAtivacao && !fechando_ && !QApplication::activeModalWidget())
-            QTimer::singleShot(0, this, &TFormKRQ::FormActivate);
+            QTimer::singleShot(0, this, &TFormKRQ::formActivate);
     } else if (e->type() == QEvent::MouseButtonRelease && o == LNomebancoDeDados) {
         ActAbrirBDExecute();
         return true;

@@ -16,8 +16,10 @@
 #include "database_processor/core/VisaoDoKRQ.h"
 #include "database_processor/core/Vz_ord.h"
 #include "database_processor/core/Zqshwcp.h"
+#include "database_processor/ui/ColunasDoKRQ.h"
 #include "database_processor/ui/CopiasDeSegurancaDoKRQ.h"
 #include "database_processor/ui/EquacoesDoKRQ.h"
+#include "database_processor/ui/ExportacoesDoKRQ.h"
 #include "database_processor/ui/LocalizacaoDoKRQ.h"
 #include "database_processor/ui/MargensDoKRQ.h"
 #include "database_processor/ui/TransferenciaDoKRQ.h"
@@ -145,6 +147,8 @@ class TFormKRQ : public QMainWindow,
                  private IJanelaDaLocalizacao,
                  private IJanelaDasCopias,
                  private IJanelaDasEquacoes,
+                 private IJanelaDasColunas,
+                 private IJanelaDasExportacoes,
                  private TControlesDoKRQ {
     Q_OBJECT
 public:
@@ -167,7 +171,7 @@ public:
     }
     template <class Chave = TChaveDosTestes> const TInstantaneoDasColunas& Instantaneo() const {
         SoParaTestes<Chave>(*this);
-        return InstantaneoDasColunas;
+        return colunasDaGrade_->Instantaneo();
     }
     template <class Chave = TChaveDosTestes> int RegistrosRecalculados() const {
         SoParaTestes<Chave>(*this);
@@ -190,17 +194,11 @@ public:
 
     TEstrutBancoDeDados& Estrutura() override { return *estrutura_; }
     TControleTabelas& Tabelas() { return *tabelas_; }
-    TTabelaParadox& TabelaDados() { return tabelaDados_; }
     bool TabelaAberta() const { return tabelaDados_.Aberta(); }
-    // The open database's name, or "Nenhum banco de dados".
-    QString NomeDoBancoAberto() const;
-
-    // The command's action, made from the window's table of commands.
-    QAction* Acao(tComandoKRQ c) const;
-
-    // --- start-up
-    void FormActivate();
-    void AbreBancoDeDados(const QString& nome);
+    // The record-report writer over the view, brought up to date with it.
+    TRelatorioDeRegistros& RelatorioDeRegistros() override;
+    // The report configuration form and the file dialogs of the processor's context.
+    TJanelasDoRelatorio& JanelasDoRelatorio() override;
 
     // For the window's tests: the recent databases under the open button, and the upper bar's clock.
     template <class Chave = TChaveDosTestes> TBancosRecentesDoKRQ& BancosRecentes() const {
@@ -212,40 +210,74 @@ public:
         return *relogio_;
     }
 
-    // --- the record reports and their configuration
-    // The record-report writer over the view, brought up to date with it.
-    TRelatorioDeRegistros& RelatorioDeRegistros();
-    // The report configuration form and the file dialogs of the processor's context.
-    TJanelasDoRelatorio& JanelasDoRelatorio();
-
-    // --- the command state: the rules applied, as when the program is idle
-    void ActionListMainBDUpdate();
-
-    // --- locate, filter and sort
-    // The records in view, their order and the fields shown, made again when a database is opened.
-    TVisaoDoKRQ& Visao() { return visao_; }
-    // Titles and table names of the record-sheet fields, memo fields left out when asked.
-    void ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const;
-
-    // --- records and the record clipboard
-    // The record commands the window's commands run.
-    TRegistrosDoKRQ& Registros() { return registros_; }
-
-    // --- record sheets
-    // The column of a record-sheet control (left as it was when the control is bound to none).
-    void FieldDoControl(const QWidget* controle, QString& campo) const;
-    // The first record-sheet panel titled so (the text before a line break, cut to 40 characters); the last
-    // panel when none is; none on an empty sheet.
-    TPainel* PainelPeloTitulo(const QString& titulo) const;
-    void MostraRegistroNasFichas() override;
-
-    // --- the report page
-    // The report no longer matches what it shows: written again at once when its page is showing.
-    void InvalidaRelatorio();
-    // Another database (or none) is open: its report is written when the page is next seen, not while opening.
-    void DescartaRelatorio();
-    void AtualizaRelatorio();
-    void MostraRelatorio(int Modo);
+    // For the window's tests, the probe and the benchmarks, which drive the window as its own start-up and
+    // commands do. The window reaches the same steps by their private names.
+    // The open table; the records in view, their order and the fields shown; the record commands.
+    template <class Chave = TChaveDosTestes> TTabelaParadox& TabelaDados() {
+        SoParaTestes<Chave>(*this);
+        return tabelaDados_;
+    }
+    template <class Chave = TChaveDosTestes> TVisaoDoKRQ& Visao() {
+        SoParaTestes<Chave>(*this);
+        return visao_;
+    }
+    template <class Chave = TChaveDosTestes> TRegistrosDoKRQ& Registros() {
+        SoParaTestes<Chave>(*this);
+        return registros_;
+    }
+    template <class Chave = TChaveDosTestes> QString NomeDoBancoAberto() const {
+        SoParaTestes<Chave>(*this);
+        return nomeDoBancoAberto();
+    }
+    template <class Chave = TChaveDosTestes> QAction* Acao(tComandoKRQ c) const {
+        SoParaTestes<Chave>(*this);
+        return acao(c);
+    }
+    template <class Chave = TChaveDosTestes> void FormActivate() {
+        SoParaTestes<Chave>(*this);
+        formActivate();
+    }
+    template <class Chave = TChaveDosTestes> void AbreBancoDeDados(const QString& nome) {
+        SoParaTestes<Chave>(*this);
+        abreBancoDeDados(nome);
+    }
+    template <class Chave = TChaveDosTestes> void ActionListMainBDUpdate() {
+        SoParaTestes<Chave>(*this);
+        actionListMainBDUpdate();
+    }
+    template <class Chave = TChaveDosTestes>
+    void ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const {
+        SoParaTestes<Chave>(*this);
+        listaCamposDasFichas(titulos, nomes, semMemos);
+    }
+    template <class Chave = TChaveDosTestes> void FieldDoControl(const QWidget* controle, QString& campo) const {
+        SoParaTestes<Chave>(*this);
+        fieldDoControl(controle, campo);
+    }
+    template <class Chave = TChaveDosTestes> TPainel* PainelPeloTitulo(const QString& titulo) const {
+        SoParaTestes<Chave>(*this);
+        return painelPeloTitulo(titulo);
+    }
+    template <class Chave = TChaveDosTestes> void MostraRegistroNasFichas() {
+        SoParaTestes<Chave>(*this);
+        mostraRegistroNasFichas();
+    }
+    template <class Chave = TChaveDosTestes> void InvalidaRelatorio() {
+        SoParaTestes<Chave>(*this);
+        invalidaRelatorio();
+    }
+    template <class Chave = TChaveDosTestes> void DescartaRelatorio() {
+        SoParaTestes<Chave>(*this);
+        descartaRelatorio();
+    }
+    template <class Chave = TChaveDosTestes> void AtualizaRelatorio() {
+        SoParaTestes<Chave>(*this);
+        atualizaRelatorio();
+    }
+    template <class Chave = TChaveDosTestes> void MostraRelatorio(int Modo) {
+        SoParaTestes<Chave>(*this);
+        mostraRelatorio(Modo);
+    }
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -255,6 +287,34 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The open database's name, or "Nenhum banco de dados".
+    QString nomeDoBancoAberto() const;
+    // The command's action, made from the window's table of commands.
+    QAction* acao(tComandoKRQ c) const;
+    // --- start-up
+    void formActivate();
+    void abreBancoDeDados(const QString& nome);
+    // --- the command state: the rules applied, as when the program is idle
+    void actionListMainBDUpdate();
+    // Titles and table names of the record-sheet fields, memo fields left out when asked.
+    void listaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const;
+    // The column of a record-sheet control (left as it was when the control is bound to none).
+    void fieldDoControl(const QWidget* controle, QString& campo) const;
+    // The first record-sheet panel titled so (the text before a line break, cut to 40 characters); the last
+    // panel when none is; none on an empty sheet.
+    TPainel* painelPeloTitulo(const QString& titulo) const;
+    void mostraRegistroNasFichas();
+    // --- the report page
+    // The report no longer matches what it shows: written again at once when its page is showing.
+    void invalidaRelatorio();
+    // Another database (or none) is open: its report is written when the page is next seen, not while opening.
+    void descartaRelatorio();
+    // The report written now when stale.
+    void atualizaRelatorio();
+    void mostraRelatorio(int Modo);
+    // IJanelaDasEquacoes, IJanelaDaTransferencia and IJanelaDasExportacoes.
+    void MostraFichas() override { mostraRegistroNasFichas(); }
+    void PoeRelatorioEmDia() override { atualizaRelatorio(); }
     // The grid's cell editor open over its cell, bound to its field; none when no editor is.
     QWidget* editorDaCelulaAberto() const;
     bool HaEditorDaCelulaAberto() const { return editorDaCelulaAberto() != nullptr; }
@@ -282,7 +342,8 @@ private:
     void NovoRegistro() override { ActNovoRegistroExecute(); }
     void ExcluiRegistro() override { ActExcluiRegistroExecute(); }
     void AreaDeTransferenciaMudou() override;
-    // IJanelaDaLocalizacao: the steps of locating, filtering and sorting that are the window's.
+    // IJanelaDaLocalizacao and IJanelaDasColunas: the steps of locating, filtering, sorting and of the columns that
+    // are the window's.
     void RelatorioDesatualizado() override { RelatorioAtualizado = false; }
     // IJanelaDasCopias: closing and choosing the database around a backup.
     void FechaBancoDeDados() override { ActFecharBandoDeDadosExecute(); }
@@ -291,7 +352,7 @@ private:
     // --- start-up and settings
     void LeConfiguracoes();
     // The grid's three fonts and three colours from the settings.
-    void LeAparenciaDaPlanilha();
+    void LeAparenciaDaPlanilha() override;
     bool BancoDeDadosDoReinicio(QString& nome) const;
 
     // --- opening and closing
@@ -302,12 +363,13 @@ private:
     void MostraSemBancoDeDados();
     void LiberaPaineis();
     void MostraNomeDoBancoDeDados(const QString& nome);
-    void AjustaMargensDaPlanilha();
+    void AjustaMargensDaPlanilha() override;
     void AtualizaContadoresDeCampos() override;
 
-    // --- exports, hand-over and printing of the records in view (TFormKRQExportacoes.cpp)
-    // The records in view and the grid's columns as the writers read them.
-    TVisaoDosRegistros VisaoDosRegistros() const;
+    // IJanelaDasExportacoes: the records in view and the grid's columns as the writers and the report read them
+    // (TFormKRQRelatorio.cpp), and the clock.
+    TVisaoDosRegistros VisaoDosRegistros() const override;
+    const TRelogioDoKRQ& RelogioDaBarra() const override { return *relogio_; }
 
     // --- the command state
     tEstadoDoKRQ EstadoDoKRQ() const;
@@ -356,24 +418,12 @@ private:
 
     // --- the owner-drawn main menu and the hints (TFormKRQMenus.cpp)
     void PreparaMenus();
-    // --- grid columns, widths and alignments, the view settings, the grid's layout and menu (TFormKRQColunas.cpp)
-    void GuardaLargurasDasColunas() override;
-    void OcultaCampos() override;
-    // minimo -1: the width the column's title and contents need.
-    void AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo);
+    // --- the grid page's parts and menu (TFormKRQColunas.cpp); its columns and look are colunasDaGrade_'s
+    void GuardaLargurasDasColunas() override { colunasDaGrade_->GuardaLargurasDasColunas(); }
+    void OcultaCampos() override { colunasDaGrade_->OcultaCampos(); }
+    void RestauraLargurasDasColunas() override { colunasDaGrade_->RestauraLargurasDasColunas(); }
     // Back to the record of that REG_NUM (as NumeroDoRegistroAtual gave it) and to the field's column.
     void PosicionaNoRegistro(const QString& campo, int numero) override;
-    QString ArquivoDaVisao() const;
-    void GravaConfiguracaoDaVisao();
-    void LeConfiguracaoDaVisao();
-    void RestauraLargurasDasColunas() override;
-    // The grid's columns built again from the fields' visible flags.
-    void RefazColunasDaGrade();
-    // A column dragged from one place of the grid to another (display positions).
-    void MoveColunaDaGrade(int de, int para);
-    void AjustaLargurasDasColunas();
-    void AplicaAparenciaDaPlanilha();
-    void DefineContraste(int contraste);
     // --- the report page, its printing and the Word and statistics-file exports (TFormKRQRelatorio.cpp)
     void CriaAbaDeRelatorio();
     // The page's signals no longer reach the window being destroyed (its pages go after its members).
@@ -382,9 +432,6 @@ private:
     void AtualizaPaginaDoRelatorio();
     void PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const;
     void AvisaTextoNaoEncontrado(bool PrimeiraBusca);
-    // The report page's document saved in the file, the page first put in that mode: 1, else 11 (table) or 12.
-    int ExportaRelatorioDeTabela(const QString& Arquivo);
-    int ExportaRelatorioDeFichas(const QString& Arquivo);
 
     // --- the window's own steps
     void criaAcoes();
@@ -435,8 +482,6 @@ private:
     // The grid page's margins' handles and menus and its automatic-width pictures.
     class TEventosDaGrade;
 
-    // The grid's selected column fitted to its contents.
-    void AjustaLarguraDaColunaSelecionada();
     void ActAbrirBDExecute();
     void ActFecharBandoDeDadosExecute();
     void ActAtivaOrvanExecute();
@@ -450,13 +495,6 @@ private:
     void ActConfiguraImpressoraExecute();
     void ActTabelasDeVariaveisExecute();
     void DefineMovimentoAutomatico(int modo);
-    void ActExportaOrvanExecute();
-    void ActExportaPlanilhaTXTExecute();
-    void ActExportaFichaTXTExecute();
-    void ActImprimeFichasExecute();
-    void ActImprimeTabelaExecute();
-    void ActImprimeFichaEmBrancoExecute();
-    void ActImprimirFichaAtualExecute();
     void ActLocalizarExecute();
     void ActOcultaRegistroExecute();
     void ActNovoRegistroExecute();
@@ -481,14 +519,6 @@ private:
     void PopFichasPopup(const QPoint& global);
     void ActInfoPainelExecute();
     void PageControlPrincipalChange();
-    void ActSelecionaCamposVisiveisExecute();
-    void ActOcultaCampoExecute();
-    void ActMostraTodasColunasExecute();
-    void AlinhaCampoAtual(uint8_t alinhamento);
-    void ActlarguraColunaExecute();
-    void DefineLargurasAutomaticas(bool automaticas);
-    void ActConfiguraLayOutExecute();
-    void ActUsarFontesNaPlanilhaExecute();
     // The report's own commands: written again, its configuration, its header and footer.
     void ActUpdaterelatorioExecute();
     void ActionConfiguraRelatorioExecute();
@@ -500,10 +530,6 @@ private:
     void ActLocalizaTextoAnteriorExecute();
     // Ctrl+L on the report page: the search again forwards when there is a text to find, else the find dialog.
     void ActLocalizarNoRelatorio();
-    void ActGravaArquivoOrvanExecute();
-    void ActExportaTabelaWordExecute();
-    void ActExportaFichasWordExecute();
-    void ActExportaDadosExecute();
     // The recent databases' menu entries.
     void PopSelecionaBancoRecente(const QString& entrada);
     // The grid's menu prepared for the column under the mouse (-1: none, as left of the cells), reached through the
@@ -544,7 +570,6 @@ private:
     QString PastaDoQLM;
     TConfiguracoesDoKRQ Configuracoes;
     int MovimentoAutomatico = 0;
-    int ContrasteZebrado = 100;
     bool PrimeiraAtivacao = true;
     bool RelatorioAtualizado = false;
     bool CapsLock = false, NumLock = false, InsercaoAtiva = true;
@@ -554,11 +579,6 @@ private:
     QPointer<QWidget> AlvoDaInformacao;
     // The report page's mode: 0 table, 1 record sheets (kept by the report tab when it has one).
     int ModoDoRelatorio = 0;
-    TInstantaneoDasColunas InstantaneoDasColunas;
-    int ZoomDoRelatorio = 100; // the report page's zoom, kept in the view settings
-    // The grid's own colours while it shows the record sheets' look, to go back to.
-    QColor CorDaGradeNormal, CorDeFundoNormal;
-    bool CoresNormaisGuardadas = false;
     bool CaixaMostraPagina_ = false; // the number box holds the report's page, not a record's number
 
     TContextoDoKRQ& contexto_;
@@ -579,6 +599,10 @@ private:
     std::unique_ptr<TCopiasDeSegurancaDoKRQ> copias_;
     std::unique_ptr<TEquacoesDoKRQ> equacoes_;
     std::unique_ptr<TMargensDoKRQ> margens_;
+    // The grid's columns, widths, view settings and look.
+    std::unique_ptr<TColunasDoKRQ> colunasDaGrade_;
+    // Hand-over, exports and printing of the records in view.
+    std::unique_ptr<TExportacoesDoKRQ> exportacoes_;
     std::vector<TCampoDoPainel> campos_;
     std::vector<TColunaDaGradeKRQ> colunas_;
     std::array<QAction*, NumeroDeComandosKRQ> acoes_{};

@@ -64,8 +64,8 @@ void TFormKRQ::LeConfiguracoes() {
     orvanExiste_ = QFileInfo::exists(PastaDoOrvan + QStringLiteral("Orvan Vivo"));
     if (VersaoKRQ.isEmpty()) PreparaVersoesDosModulos();
     StatusBar->DefineTextoDoPainel(5, DecodificaTexto(VersaoKRQ));
-    Acao(tComandoKRQ::ActAjustarLargurasAuto)->setChecked(Configuracoes.LargurasAutomaticas);
-    Acao(tComandoKRQ::ActNaoAjustarLargAuto)->setChecked(!Configuracoes.LargurasAutomaticas);
+    acao(tComandoKRQ::ActAjustarLargurasAuto)->setChecked(Configuracoes.LargurasAutomaticas);
+    acao(tComandoKRQ::ActNaoAjustarLargAuto)->setChecked(!Configuracoes.LargurasAutomaticas);
     ImgAutoCol->setVisible(Configuracoes.LargurasAutomaticas);
     ImageNaoAutoCol->setVisible(!Configuracoes.LargurasAutomaticas);
     PastaDosDados = EscolheDiretorioDeDados(*IniBancosDeDados, programa);
@@ -74,9 +74,9 @@ void TFormKRQ::LeConfiguracoes() {
     tabelas_ =
         std::make_unique<TControleTabelas>(ArquivoDeConfiguracaoDoUsuario(QStringLiteral("Tabela_Variaveis.QvT")));
     LeAparenciaDaPlanilha();
-    Acao(tComandoKRQ::ActReguaRelatorio)->setChecked(Configuracoes.ReguaRelatorio);
+    acao(tComandoKRQ::ActReguaRelatorio)->setChecked(Configuracoes.ReguaRelatorio);
     MovimentoAutomatico = Configuracoes.MovimentoAutomatico;
-    ContrasteZebrado = Configuracoes.ContrastePlanilha;
+    colunasDaGrade_->AdotaContrasteDasConfiguracoes();
     AjustaMargensDaPlanilha();
     bancosRecentes_->Monta();
     estrutura_ = std::make_unique<TEstrutBancoDeDados>(*IniBancosDeDados, PastaDosDados);
@@ -120,7 +120,7 @@ void TFormKRQ::AjustaMargensDaPlanilha() {
     margens_->DefineMargemFichas(Configuracoes.MargemFichas, false);
 }
 
-void TFormKRQ::FormActivate() {
+void TFormKRQ::formActivate() {
     if (fechando_) return;
     if (PrimeiraAtivacao) {
         PrimeiraAtivacao = false;
@@ -129,7 +129,7 @@ void TFormKRQ::FormActivate() {
         QString nome;
         if (BancoDeDadosDoReinicio(nome)) {
             try {
-                AbreBancoDeDados(nome);
+                abreBancoDeDados(nome);
                 AjustaMargensDaPlanilha();
             } catch (const std::exception&) {
                 MostraSemBancoDeDados();
@@ -139,7 +139,7 @@ void TFormKRQ::FormActivate() {
         if (VerificaNovaVersao(ModuloDoProcessador, versoesDisponiveis_, true) == nvBaixar) ActAtualizarExecute();
         if (fechando_) return;
     }
-    if (NomeDoBancoAberto() == NenhumBancoDeDados) ActAbrirBDExecute();
+    if (nomeDoBancoAberto() == NenhumBancoDeDados) ActAbrirBDExecute();
 }
 
 void TFormKRQ::ActAbrirBDExecute() {
@@ -153,12 +153,12 @@ void TFormKRQ::ActAbrirBDExecute() {
         const QString escolhido = d.BancoEscolhido();
         selecaoMostrada_ = false;
         if (r == mrOk && !escolhido.isEmpty()) {
-            AbreBancoDeDados(escolhido);
+            abreBancoDeDados(escolhido);
             AjustaMargensDaPlanilha();
         }
     }
     selecaoMostrada_ = false;
-    AplicaAparenciaDaPlanilha();
+    colunasDaGrade_->AplicaAparenciaDaPlanilha();
     PageControlPrincipal->setCurrentIndex(pgPlanilha);
 }
 
@@ -167,7 +167,7 @@ void TFormKRQ::MostraNomeDoBancoDeDados(const QString& nome) {
     setWindowTitle(TituloComBancoDeDados(nome));
 }
 
-void TFormKRQ::AbreBancoDeDados(const QString& nome) {
+void TFormKRQ::abreBancoDeDados(const QString& nome) {
     LiberaPaineis();
     MostraNomeDoBancoDeDados(nome);
     tabelaDados_.Fecha();
@@ -195,14 +195,14 @@ void TFormKRQ::AbreBancoDeDados(const QString& nome) {
     if (AbreTabelaDeDados()) {
         AvisaColunasSemCampo(tabelaDados_, campos_, estrutura_->ArquivoEstrutura);
         PreparaFichas();
-        LeConfiguracaoDaVisao();
+        colunasDaGrade_->LeConfiguracaoDaVisao();
         // The line under the pages describes the new grid's current column, not the column last entered before.
         PainelMensagens->setText(
             GridDados->Dados().ComentarioDoCampo(GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual())));
         bancosRecentes_->Registra(estrutura_->Cabecalho.NomeBanco);
     }
     PageControlPrincipal->setEnabled(true);
-    DescartaRelatorio();
+    descartaRelatorio();
     AvisaEstruturaAntiga(tabelaDados_);
 }
 
@@ -294,7 +294,7 @@ void TFormKRQ::PreparaGrade() {
         }
     }
     GridDados->DefineMovimentoAutomatico(uint8_t(MovimentoAutomatico));
-    GridDados->DefineContrasteZebrado(ContrasteZebrado);
+    GridDados->DefineContrasteZebrado(colunasDaGrade_->Contraste());
     GridDados->AplicaAtributosNasColunas();
     GridDados->AjustaAlturaDosTitulos();
     GridDados->AjustaAlturaDasLinhas();
@@ -306,7 +306,7 @@ void TFormKRQ::LiberaPaineis() {
     GravaEdicaoEmCurso();
     if (DataSource.Alterando()) DataSource.Grava();
     // Its grid's look is kept beside its table (not once the label says there is none).
-    if (TabelaAberta()) GravaConfiguracaoDaVisao();
+    if (TabelaAberta()) colunasDaGrade_->GravaConfiguracaoDaVisao();
     GridDados->DefineConjunto(nullptr, {});
     DataSource.Associa(nullptr, {});
     colunas_.clear();
@@ -326,7 +326,7 @@ void TFormKRQ::MostraSemBancoDeDados() {
     MostraNomeDoBancoDeDados(NenhumBancoDeDados);
     LiberaPaineis();
     AtualizaContadoresDeCampos();
-    DescartaRelatorio();
+    descartaRelatorio();
 }
 
 void TFormKRQ::ActFecharBandoDeDadosExecute() {
@@ -341,9 +341,9 @@ void TFormKRQ::PopSelecionaBancoRecente(const QString& entrada) {
     // A recent entry whose database left the registry is ignored.
     const QString banco = BancoRegistradoDoRecente(estrutura_->ListaBancosDeDados(), entrada);
     if (!banco.isEmpty()) {
-        AbreBancoDeDados(banco);
+        abreBancoDeDados(banco);
         AjustaMargensDaPlanilha();
     }
-    AplicaAparenciaDaPlanilha();
+    colunasDaGrade_->AplicaAparenciaDaPlanilha();
     PageControlPrincipal->setCurrentIndex(pgPlanilha);
 }

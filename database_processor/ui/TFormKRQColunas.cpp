@@ -1,6 +1,6 @@
-// The processor's main window: the grid's columns (which fields they show, their widths and alignments, kept
-// across every rebuild and in the database's view settings file), the grid's colours, fonts and zebra contrast,
-// the empty margins around it, its context menu, and the sorts by the current column.
+// The processor's main window: the grid page's parts (the column titles that drag, the zebra contrast buttons,
+// the empty margins around the grid and their handles, the automatic-width pictures), its context menu, and
+// placing the cursor back on a record. The columns and the grid's look are TColunasDoKRQ's.
 #include "base/core/Fonte.h"
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
@@ -174,17 +174,6 @@ QIcon iconeDeAlinhamento(uint8_t alinhamento) {
     return QIcon(img);
 }
 
-// The widest line of a title, as the grid wraps it.
-QString linhaMaisLarga(const QString& titulo, const QFont& fonte) {
-    const QFontMetrics fm(fonte);
-    QString melhor;
-    for (const QString& l : QString(titulo)
-                                .replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                .split(QRegularExpression(QStringLiteral("[\r\n]"))))
-        if (fm.horizontalAdvance(l) > fm.horizontalAdvance(melhor)) melhor = l;
-    return melhor;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -199,7 +188,7 @@ void TFormKRQ::criaComandosDaGrade() {
     auto* grupo = new QActionGroup(this);
     uint8_t codigo = alEsquerda;
     for (const auto& [comando, legenda] : alinhamentos) {
-        QAction* a = Acao(comando);
+        QAction* a = acao(comando);
         a->setIcon(iconeDeAlinhamento(codigo));
         codigo = codigo == alEsquerda ? alCentro : alDireita;
         a->setText(QString::fromUtf8(legenda));
@@ -210,9 +199,11 @@ void TFormKRQ::criaComandosDaGrade() {
 
     // The zebra contrast: "up" darkens the bands, "down" lightens them, "clear" takes them away.
     connect(BtnContrasteUp, &QToolButton::clicked, this,
-            [this] { DefineContraste(AumentaContraste(ContrasteZebrado)); });
-    connect(btnContrasteDn, &QToolButton::clicked, this, [this] { DefineContraste(ReduzContraste(ContrasteZebrado)); });
-    connect(BtnClearContrast, &QToolButton::clicked, this, [this] { DefineContraste(ContrasteSemZebra); });
+            [this] { colunasDaGrade_->DefineContraste(AumentaContraste(colunasDaGrade_->Contraste())); });
+    connect(btnContrasteDn, &QToolButton::clicked, this,
+            [this] { colunasDaGrade_->DefineContraste(ReduzContraste(colunasDaGrade_->Contraste())); });
+    connect(BtnClearContrast, &QToolButton::clicked, this,
+            [this] { colunasDaGrade_->DefineContraste(ContrasteSemZebra); });
     btnContrasteDn->setToolTip(QStringLiteral("Reduz o contraste entre as linhas (zebra) da tabela"));
     BtnClearContrast->setToolTip(QStringLiteral("Retira contraste \"zebra\" da planilha"));
     // Shown only while there is a contrast to take away.
@@ -227,7 +218,7 @@ void TFormKRQ::criaComandosDaGrade() {
     connect(titulos, &QHeaderView::sectionMoved, this, [this, titulos](int, int de, int para) {
         const QSignalBlocker bloqueio(titulos);
         titulos->moveSection(para, de);
-        MoveColunaDaGrade(de, para);
+        colunasDaGrade_->MoveColunaDaGrade(de, para);
     });
 
     criaMargensDaGrade(eventos);
@@ -250,7 +241,7 @@ void TFormKRQ::criaComandosDaGrade() {
 
     // A width the user changes makes the report stale; one the snapshot puts back does not.
     connect(GridDados, &TDBPlanilha::ColunasRedimensionadas, this, [this] {
-        if (!InstantaneoDasColunas.Restaurando()) RelatorioAtualizado = false;
+        if (!colunasDaGrade_->Restaurando()) RelatorioAtualizado = false;
     });
 }
 
@@ -289,8 +280,8 @@ void TFormKRQ::criaMargensDaGrade(QObject* eventos) {
     vg->setSpacing(0);
     PopMargemTopoPlanilha = new QMenu(this);
     PopMargemTopoPlanilha->setObjectName(QStringLiteral("PopMargemTopoPlanilha"));
-    PopMargemTopoPlanilha->addAction(Acao(C::ActMargemTopoEdit));
-    PopMargemTopoPlanilha->addAction(Acao(C::ActMargemTopoOcultar));
+    PopMargemTopoPlanilha->addAction(acao(C::ActMargemTopoEdit));
+    PopMargemTopoPlanilha->addAction(acao(C::ActMargemTopoOcultar));
     // The margin left of the record sheets, beside their scroll box.
     if (QLayout* lf = SBAreaDeTrabalho->parentWidget() ? SBAreaDeTrabalho->parentWidget()->layout() : nullptr) {
         auto* fichas = new QWidget(SBAreaDeTrabalho->parentWidget());
@@ -309,11 +300,11 @@ void TFormKRQ::criaMargensDaGrade(QObject* eventos) {
     PopMargemEsqFichas = new QMenu(this);
     PopMargemEsqFichas->setObjectName(QStringLiteral("PopMargemEsqFichas"));
     for (C c : {C::ActMargemEsqFichasEdit, C::ActMargemEsqFichasOcultar, C::ActMargemFichasCentralizar})
-        PopMargemEsqFichas->addAction(Acao(c));
+        PopMargemEsqFichas->addAction(acao(c));
     PopMargemEsqPlanilha = new QMenu(this);
     PopMargemEsqPlanilha->setObjectName(QStringLiteral("PopMargemEsqPlanilha"));
     for (C c : {C::ActMargemEsqEdit, C::ActMargemEsqOcultar, C::ActMargemCentralizar})
-        PopMargemEsqPlanilha->addAction(Acao(c));
+        PopMargemEsqPlanilha->addAction(acao(c));
 }
 
 void TFormKRQ::criaImagensDeLargura(QObject* eventos) {
@@ -337,10 +328,10 @@ void TFormKRQ::criaImagensDeLargura(QObject* eventos) {
     }
     PopMenuAutoCol = new QMenu(this);
     PopMenuAutoCol->setObjectName(QStringLiteral("PopMenuAutoCol"));
-    PopMenuAutoCol->addAction(Acao(C::ActAjustarLarguraDaColunaSelecionada));
+    PopMenuAutoCol->addAction(acao(C::ActAjustarLarguraDaColunaSelecionada));
     PopMenuAutoCol->addSeparator();
-    PopMenuAutoCol->addAction(Acao(C::ActAjustarLargurasAuto));
-    PopMenuAutoCol->addAction(Acao(C::ActNaoAjustarLargAuto));
+    PopMenuAutoCol->addAction(acao(C::ActAjustarLargurasAuto));
+    PopMenuAutoCol->addAction(acao(C::ActNaoAjustarLargAuto));
 }
 
 void TFormKRQ::criaMenuDaGrade() {
@@ -350,7 +341,7 @@ void TFormKRQ::criaMenuDaGrade() {
     PopGridPlanilha = new QMenu(this);
     PopGridPlanilha->setObjectName(QStringLiteral("PopGridPlanilha"));
     auto item = [this](QMenu* menu, C comando, const QString& legenda = {}, bool daColuna = false) {
-        QAction* alvo = Acao(comando);
+        QAction* alvo = acao(comando);
         auto* a = new QAction(legenda.isEmpty() ? alvo->text() : legenda, menu);
         a->setCheckable(alvo->isCheckable());
         a->setProperty("daColuna", daColuna);
@@ -395,338 +386,6 @@ void TFormKRQ::criaMenuDaGrade() {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The columns and the view settings file.
-
-namespace {
-
-std::vector<TColunaDaPlanilha> colunasDaGrade(const TDBPlanilha& g) {
-    std::vector<TColunaDaPlanilha> r;
-    const TDBPlanilhaDados& d = g.Dados();
-    for (int c = 0; c < d.NumeroDeColunas(); ++c) {
-        const QString campo = d.CampoDaColuna(c);
-        r.push_back({campo, g.LarguraDaColuna(c), d.AlinhamentoDoCampo(campo)});
-    }
-    return r;
-}
-
-void aplicaColunas(TDBPlanilha& g, const std::vector<TColunaDaPlanilha>& colunas) {
-    TDBPlanilhaDados& d = g.Dados();
-    for (const TColunaDaPlanilha& c : colunas) {
-        const int k = d.IndiceDoCampo(c.Campo);
-        if (k < 0) continue;
-        if (c.Largura > 0 && c.Largura != g.LarguraDaColuna(k)) g.DefineLarguraDaColuna(k, c.Largura);
-        d.DefineAlinhamentoDoCampo(c.Campo, c.Alinhamento);
-    }
-    g.viewport()->update();
-}
-
-} // namespace
-
-QString TFormKRQ::ArquivoDaVisao() const {
-    const QString banco = NomeDoBancoAberto();
-    if (banco == NenhumBancoDeDados || !IniBancosDeDados || !estrutura_) return {};
-    const QString arquivo = IniBancosDeDados->ReadString(banco, ChaveArquivoDeDados, QString());
-    if (arquivo.trimmed().isEmpty()) return {};
-    return LocalizaArquivo(ArquivoDaConfiguracaoDaVisao(estrutura_->DiretorioDeDados, arquivo));
-}
-
-void TFormKRQ::GravaConfiguracaoDaVisao() {
-    const QString arquivo = ArquivoDaVisao();
-    if (arquivo.isEmpty()) return;
-    TAspectoDaVisao aspecto;
-    aspecto.LetrasEspeciais = GridDados->Dados().UsarFormatoEspecial;
-    aspecto.Zoom = ZoomDoRelatorio;
-    const std::vector<TColunaDaPlanilha> colunas =
-        TabelaAberta() ? colunasDaGrade(*GridDados) : std::vector<TColunaDaPlanilha>{};
-    QString erro;
-    if (!::GravaConfiguracaoDaVisao(arquivo, aspecto, colunas, &erro)) Servicos().MensagemDlg(erro, mtError, mbOK);
-}
-
-void TFormKRQ::LeConfiguracaoDaVisao() {
-    if (!TabelaAberta()) return;
-    std::vector<TColunaDaPlanilha> colunas = colunasDaGrade(*GridDados);
-    const TAspectoDaVisao a = ::LeConfiguracaoDaVisao(ArquivoDaVisao(), colunas);
-    ZoomDoRelatorio = a.Zoom;
-    aplicaColunas(*GridDados, colunas);
-    Acao(tComandoKRQ::ActUsarFontesNaPlanilha)->setChecked(a.LetrasEspeciais);
-    GridDados->DefineUsarFormatoEspecial(a.LetrasEspeciais);
-    if (a.LetrasEspeciais) AplicaAparenciaDaPlanilha();
-    GridDados->AjustaAlturaDosTitulos();
-    GridDados->AjustaAlturaDasLinhas();
-}
-
-void TFormKRQ::GuardaLargurasDasColunas() {
-    if (!TabelaAberta()) return;
-    QStringList campos;
-    std::vector<uint8_t> alinhamentos;
-    for (const TCampoParadox& f : tabelaDados_.Campos()) {
-        campos << f.Nome;
-        alinhamentos.push_back(GridDados->Dados().AlinhamentoDoCampo(f.Nome));
-    }
-    InstantaneoDasColunas.Guarda(campos, alinhamentos, colunasDaGrade(*GridDados));
-}
-
-void TFormKRQ::RestauraLargurasDasColunas() {
-    if (TabelaAberta()) {
-        std::vector<TColunaDaPlanilha> colunas = colunasDaGrade(*GridDados);
-        InstantaneoDasColunas.Restaura(colunas, ArquivoDaVisao());
-        aplicaColunas(*GridDados, colunas);
-        GridDados->AjustaAlturaDosTitulos();
-    }
-    InstantaneoDasColunas.Termina();
-}
-
-void TFormKRQ::RefazColunasDaGrade() {
-    QStringList campos;
-    for (const TColunaDaGradeKRQ& c : colunas_) campos << c.Campo;
-    GridDados->DefineColunas(visao_.Visiveis(campos));
-    AtualizaContadoresDeCampos();
-}
-
-void TFormKRQ::MoveColunaDaGrade(int de, int para) {
-    const TDBPlanilhaDados& g = GridDados->Dados();
-    if (!TabelaAberta() || de == para || de < 0 || para < 0 || de >= g.NumeroDeColunas() || para >= g.NumeroDeColunas())
-        return;
-    QStringList campos = g.Colunas();
-    campos.move(de, para);
-    // The field goes before the one that now follows it (or last), among every field, hidden ones included.
-    const QString campo = campos[para];
-    const auto doCampo = [&](const QString& nome) {
-        return std::find_if(colunas_.begin(), colunas_.end(),
-                            [&](const TColunaDaGradeKRQ& c) { return c.Campo == nome; });
-    };
-    auto origem = doCampo(campo);
-    if (origem == colunas_.end()) return;
-    TColunaDaGradeKRQ movida = *origem;
-    colunas_.erase(origem);
-    const auto destino = para + 1 < campos.size() ? doCampo(campos[para + 1]) : colunas_.end();
-    colunas_.insert(destino, movida);
-    RefazColunasDaGrade();
-    RestauraLargurasDasColunas();
-    RelatorioAtualizado = false;
-}
-
-void TFormKRQ::OcultaCampos() {
-    if (!TabelaAberta()) return;
-    // The snapshot reads the grid's columns, which are still the old ones here.
-    if (!visao_.ReaplicaCamposOcultos()) return;
-    GuardaLargurasDasColunas();
-    RefazColunasDaGrade();
-    RestauraLargurasDasColunas();
-}
-
-void TFormKRQ::ActSelecionaCamposVisiveisExecute() {
-    if (!TabelaAberta()) return;
-    GravaConfiguracaoDaVisao();
-    QStringList nomes, titulos;
-    for (const TCampoParadox& f : tabelaDados_.Campos()) {
-        nomes << f.Nome;
-        titulos << GridDados->Dados().TituloDoCampo(f.Nome);
-    }
-    std::vector<bool> visiveis = visao_.CampoVisivel();
-    if (SelecionaCamposVisiveis(nomes, titulos, visiveis, visao_.VisibilidadeDosCampos(), this) != 1) return;
-    GuardaLargurasDasColunas();
-    visao_.DefineCamposVisiveis(visiveis);
-    RefazColunasDaGrade();
-    RestauraLargurasDasColunas();
-    RelatorioAtualizado = false;
-}
-
-void TFormKRQ::ActOcultaCampoExecute() {
-    if (!TabelaAberta() || GridDados->CamposVisiveis() < 2) return;
-    const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
-    // Kept with the dialog's choice, so that a search does not bring the column back.
-    if (!visao_.OcultaCampo(campo)) return;
-    GuardaLargurasDasColunas();
-    RefazColunasDaGrade();
-    RestauraLargurasDasColunas();
-    RelatorioAtualizado = false;
-}
-
-void TFormKRQ::ActMostraTodasColunasExecute() {
-    if (!TabelaAberta()) return;
-    GuardaLargurasDasColunas();
-    if (visao_.MostraTodosOsCampos()) RelatorioAtualizado = false;
-    RefazColunasDaGrade();
-    RestauraLargurasDasColunas();
-}
-
-void TFormKRQ::AlinhaCampoAtual(uint8_t alinhamento) {
-    if (!TabelaAberta()) return;
-    const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
-    if (campo.isEmpty()) return;
-    GridDados->Dados().DefineAlinhamentoDoCampo(campo, alinhamento);
-    GridDados->viewport()->update();
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Widths.
-
-void TFormKRQ::ActlarguraColunaExecute() {
-    if (!TabelaAberta()) return;
-    const int coluna = GridDados->ColunaAtual();
-    if (coluna < 0 || coluna >= GridDados->NumeroDeColunas()) return;
-    if (DataSource.Estado() == TConjuntoDeDados::Insercao) DataSource.Cancela();
-    GridDados->FechaEditorInterno();
-    const QPoint mouse = QCursor::pos();
-    const int ppp = GridDados->logicalDpiX();
-    const int atual = GridDados->LarguraDaColuna(coluna);
-    long double cm = std::round(PixelsParaCentimetros(atual, ppp) * 10.0) / 10.0;
-    if (Servicos().PedeValorReal(QStringLiteral("Definir largura da coluna"),
-                                 QStringLiteral("Informe a largura desejada (cm)"), mouse.x(), mouse.y() + 2, cm,
-                                 1) != mrOk)
-        return;
-    const int largura = CentimetrosParaPixels(double(cm), ppp);
-    // A width of nothing would lose the column from sight without hiding its field.
-    if (largura <= 0 || largura == atual) return;
-    GridDados->DefineLarguraDaColuna(coluna, largura);
-    GuardaLargurasDasColunas();
-}
-
-void TFormKRQ::AjustaLarguraDaColunaSelecionada() { AjustaLarguraDaColuna(GridDados->ColunaAtual(), -1, true); }
-
-void TFormKRQ::AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo) {
-    if (!TabelaAberta() || coluna < 0 || coluna >= GridDados->NumeroDeColunas()) return;
-    const TDBPlanilhaDados& g = GridDados->Dados();
-    const QString campo = g.CampoDaColuna(coluna);
-    const int atual = GridDados->LarguraDaColuna(coluna);
-    int largura = atual;
-    if (minimo >= 0) {
-        largura = std::max(atual, minimo);
-    } else {
-        TDadosDaAmostra d;
-        d.Tipo = g.TipoDoCampo(campo);
-        const int i = tabelaDados_.IndiceDoCampo(campo);
-        if (i >= 0) d.Tamanho = tabelaDados_.Campos()[size_t(i)].Tamanho;
-        d.PontosMilhar = g.PontosMilharDoCampo(campo);
-        d.CasasDecimais = g.CasasDecimaisDoCampo(campo);
-        d.Legenda = LegendaDaCaixa(g.TituloDoCampo(campo));
-        for (const TColunaDaGradeKRQ& c : colunas_)
-            if (c.Campo == campo && c.CampoDaFicha) {
-                d.TipoData = c.CampoDaFicha->Estrutura.TipoData;
-                if (!c.CampoDaFicha->LegendaDaCaixa.isEmpty()) d.Legenda = c.CampoDaFicha->LegendaDaCaixa;
-            }
-        d.Itens = g.OpcoesDoCampo(campo);
-        d.Registros = tabelaDados_.NumeroDeRegistros();
-        const QFont titulo = g.UsarFormatoEspecial ? g.FonteDoTituloDoCampo(campo).Fonte : g.TitleFont.Fonte;
-        const QScreen* tela = screen();
-        const int trabalho = tela ? tela->availableGeometry().width() : 1024;
-        largura = LarguraAutomatica(linhaMaisLarga(g.TituloDoCampo(campo), titulo), titulo,
-                                    g.FonteDaCelula(campo).Fonte, d, trabalho);
-    }
-    if (largura == atual) return;
-    GridDados->DefineLarguraDaColuna(coluna, largura);
-    if (instantaneo) GuardaLargurasDasColunas();
-}
-
-void TFormKRQ::AjustaLargurasDasColunas() {
-    if (!Acao(tComandoKRQ::ActAjustarLargurasAuto)->isChecked()) return;
-    for (int c = 0; c < GridDados->NumeroDeColunas(); ++c) AjustaLarguraDaColuna(c, -1, false);
-    GuardaLargurasDasColunas();
-}
-
-void TFormKRQ::DefineLargurasAutomaticas(bool automaticas) {
-    Acao(tComandoKRQ::ActAjustarLargurasAuto)->setChecked(automaticas);
-    Acao(tComandoKRQ::ActNaoAjustarLargAuto)->setChecked(!automaticas);
-    Configuracoes.LargurasAutomaticas = automaticas;
-    IniPrincipal->WriteBool(QStringLiteral("Layout"), QStringLiteral("VDACW"), automaticas);
-    ImgAutoCol->setVisible(automaticas);
-    ImageNaoAutoCol->setVisible(!automaticas);
-    if (automaticas) AjustaLargurasDasColunas();
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Colours, fonts, contrast.
-
-void TFormKRQ::AplicaAparenciaDaPlanilha() {
-    TDBPlanilhaDados& g = GridDados->Dados();
-    if (g.UsarFormatoEspecial) {
-        if (!CoresNormaisGuardadas) {
-            CorDaGradeNormal = g.Color;
-            CorDeFundoNormal = g.CorFundo;
-            CoresNormaisGuardadas = true;
-        }
-        g.Color = Qt::white;
-        GridDados->DefineCorFundo(AreaDasFichas->palette().color(QPalette::Window));
-    } else {
-        // The settings give the colours; where they hold none, the grid's own come back, not the record sheets'.
-        if (CoresNormaisGuardadas) {
-            g.Color = CorDaGradeNormal;
-            GridDados->DefineCorFundo(CorDeFundoNormal);
-            CoresNormaisGuardadas = false;
-        }
-        // The record-number font stays as the user last set it.
-        const TFonteDaGrade indices = g.FonteIndices;
-        LeAparenciaDaPlanilha();
-        GridDados->DefineFonteIndices(indices);
-    }
-    GridDados->AplicaAtributosNasColunas();
-}
-
-void TFormKRQ::ActUsarFontesNaPlanilhaExecute() {
-    const bool especial = !GridDados->Dados().UsarFormatoEspecial;
-    Acao(tComandoKRQ::ActUsarFontesNaPlanilha)->setChecked(especial);
-    GridDados->DefineUsarFormatoEspecial(especial);
-    AplicaAparenciaDaPlanilha();
-    AjustaLargurasDasColunas();
-    GridDados->viewport()->update();
-    RelatorioAtualizado = false;
-    AjustaMargensDaPlanilha();
-}
-
-void TFormKRQ::ActConfiguraLayOutExecute() {
-    if (!TabelaAberta()) return;
-    GuardaLargurasDasColunas();
-    TDBPlanilhaDados& g = GridDados->Dados();
-    auto fonte = [](const TFonteDaGrade& f) { return TFonte::DeQFont(f.Fonte, QColorParaCor(f.Cor)); };
-    TFonte titulos = fonte(g.TitleFont), dados = fonte(g.Font), indices = fonte(g.FonteIndices);
-    // Neither false nor true: the dialog hides its two highlight options, which mean nothing here.
-    int destaque1 = 100, destaque2 = 100;
-    int contraste = ContrasteZebrado;
-    TCor entorno = QColorParaCor(g.CorFundo), corDados = QColorParaCor(g.Color),
-         corTitulos = QColorParaCor(g.FixedColor);
-    if (!ConfiguraAspectoDaPlanilha(titulos, dados, indices, destaque1, destaque2, contraste, entorno, corDados,
-                                    corTitulos)) {
-        InstantaneoDasColunas.Esvazia();
-        return;
-    }
-    auto daGrade = [](const TFonte& f) { return TFonteDaGrade{f.ParaQFont(), CorParaQColor(f.Cor)}; };
-    g.Color = CorParaQColor(corDados);
-    g.FixedColor = CorParaQColor(corTitulos);
-    GridDados->DefineCorFundo(CorParaQColor(entorno));
-    GridDados->DefineFonteDosTitulos(daGrade(titulos));
-    GridDados->DefineFonte(daGrade(dados));
-    GridDados->DefineFonteIndices(daGrade(indices));
-    ContrasteZebrado = contraste;
-    GridDados->DefineContrasteZebrado(contraste);
-    TCustomIniFile& ini = *IniPrincipal;
-    const QString grade = QStringLiteral("FGRID"), fixas = QStringLiteral("FTGRID");
-    GravaFonteIni(ini, grade, QStringLiteral("FTGRID"), titulos);
-    GravaFonteIni(ini, grade, QStringLiteral("CNCCP"), dados);
-    GravaFonteIni(ini, grade, QStringLiteral("CORIND"), indices);
-    ini.WriteInteger(grade, QStringLiteral("CORGRID"), int(corDados));
-    ini.WriteInteger(fixas, QStringLiteral("CORTGRID"), int(corTitulos));
-    ini.WriteInteger(fixas, QStringLiteral("CORFGRD"), int(entorno));
-    ini.WriteInteger(Geral, QStringLiteral("Contraste_Planilha"), contraste);
-    GridDados->viewport()->update();
-    if (Acao(tComandoKRQ::ActAjustarLargurasAuto)->isChecked())
-        AjustaLargurasDasColunas();
-    else
-        RestauraLargurasDasColunas();
-    InstantaneoDasColunas.Termina();
-    RelatorioAtualizado = false;
-    AjustaMargensDaPlanilha();
-}
-
-void TFormKRQ::DefineContraste(int contraste) {
-    if (!TabelaAberta()) return;
-    ContrasteZebrado = std::clamp(contraste, ContrasteMinimo, ContrasteSemZebra);
-    GridDados->DefineContrasteZebrado(ContrasteZebrado);
-    IniPrincipal->WriteInteger(Geral, QStringLiteral("Contraste_Planilha"), ContrasteZebrado);
-    RelatorioAtualizado = false;
-}
-
-// ---------------------------------------------------------------------------------------------------------------
 // The grid's menu and the sorts by the current column.
 
 void TFormKRQ::PopGridPlanilhaPopup(int coluna) {
@@ -739,13 +398,13 @@ void TFormKRQ::PopGridPlanilhaPopup(int coluna) {
         GridDados->Dados().DefineColunaAtual(coluna);
         GridDados->SincronizaCursor();
     }
-    ActionListMainBDUpdate();
+    actionListMainBDUpdate();
     const std::function<void(QMenu*)> prepara = [&](QMenu* m) {
         for (QAction* a : m->actions()) {
             if (a->menu()) prepara(a->menu());
             const QVariant comando = a->property("comando");
             if (!comando.isValid()) continue;
-            const QAction* alvo = Acao(comando.value<tComandoKRQ>());
+            const QAction* alvo = acao(comando.value<tComandoKRQ>());
             a->setVisible(alvo->isVisible() && (temColuna || !a->property("daColuna").toBool()));
             a->setEnabled(alvo->isEnabled());
             a->setChecked(alvo->isChecked());

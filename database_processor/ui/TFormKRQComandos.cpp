@@ -72,7 +72,7 @@ void TFormKRQ::ActAtualizarExecute() {
                 titulo, texto, 650, tiPergunta,
                 {QStringLiteral("Sim, pode fechar o banco de dados e atualizar o K.R.Q. Vivo"),
                  QStringLiteral("Não feche o banco de dados. Volte ao K.R.Q. Vivo"), QStringLiteral("Cancelar")},
-                0, {mrYes, mrNo, mrCancel}, false, {NomeDoBancoAberto()}));
+                0, {mrYes, mrNo, mrCancel}, false, {nomeDoBancoAberto()}));
         } else {
             const QString texto = cabecalho + par(negrito) +
                                   par(rtf(QStringLiteral("Confirma a atualização do K.R.Q. Vivo ?."))) +
@@ -104,7 +104,7 @@ void TFormKRQ::closeEvent(QCloseEvent* e) {
             e->ignore();
             return;
         }
-        GravaConfiguracaoDaVisao();
+        colunasDaGrade_->GravaConfiguracaoDaVisao();
     }
     fechando_ = true;
     TimerRelogio->stop();
@@ -113,8 +113,8 @@ void TFormKRQ::closeEvent(QCloseEvent* e) {
 }
 
 void TFormKRQ::ActDatabaseInfoExecute() {
-    if (NomeDoBancoAberto() == NenhumBancoDeDados) return;
-    MostraInformacoesDoBancoDeDados(*estrutura_, NomeDoBancoAberto());
+    if (nomeDoBancoAberto() == NenhumBancoDeDados) return;
+    MostraInformacoesDoBancoDeDados(*estrutura_, nomeDoBancoAberto());
 }
 
 void TFormKRQ::ActClonarBancodeDadosExecute() {
@@ -125,7 +125,7 @@ void TFormKRQ::ActClonarBancodeDadosExecute() {
     for (const TColunaDaGradeKRQ& c : colunas_) grade.CamposDasColunas << c.Campo;
     TFClonaBancoAtual form(*IniPrincipal, false, this);
     QString novo;
-    const QString atual = NomeDoBancoAberto();
+    const QString atual = nomeDoBancoAberto();
     switch (ClonaBancoDeDados(form, *estrutura_, &grade, novo)) {
     case -100:
         MensagemDoBanco(QStringLiteral("  Não foi possível clonar o banco de dados .\r\n\r\n  Ocorreu um erro de "
@@ -189,7 +189,7 @@ void TFormKRQ::TrataExcecao(std::exception_ptr excecao) {
         r = MostraFalhaDeProcessamento(ModuloDoProcessador, std::runtime_error("erro desconhecido"));
     }
     if (r == rfReiniciarProcessador || r == rfReiniciarGerador) {
-        if (ReiniciaPrograma(ModuloDoProcessador, NomeDoBancoAberto()))
+        if (ReiniciaPrograma(ModuloDoProcessador, nomeDoBancoAberto()))
             close();
         else
             MensagemDoBanco(QStringLiteral(" Não foi possível reiniciar o K.R.Q. Vivo "), mtError);

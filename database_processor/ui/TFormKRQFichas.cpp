@@ -218,18 +218,18 @@ private:
 
 void TFormKRQ::ligaFichasEEquacoes() {
     // The tool bar's captions; the hints in the status bar keep the commands' own captions.
-    Acao(tComandoKRQ::ActRecalculaRegistroAtual)->setText(QStringLiteral("Recalcular campos equação"));
-    Acao(tComandoKRQ::ActRecalculaTodosRegistros)->setText(QStringLiteral("Recalcular todo o banco de dados"));
+    acao(tComandoKRQ::ActRecalculaRegistroAtual)->setText(QStringLiteral("Recalcular campos equação"));
+    acao(tComandoKRQ::ActRecalculaTodosRegistros)->setText(QStringLiteral("Recalcular todo o banco de dados"));
 
     filtroDasFichas_ = new TFiltroDasFichas(this);
     PopFichas = new QMenu(this);
     PopFichas->setObjectName(QStringLiteral("PopFichas"));
-    PopFichas->addAction(Acao(tComandoKRQ::ActInfoPainel));
+    PopFichas->addAction(acao(tComandoKRQ::ActInfoPainel));
     PopFichas->addSeparator();
     using C = tComandoKRQ;
-    for (C c : {C::ActHome, C::ActUp, C::ActDown, C::ActEnd}) PopFichas->addAction(Acao(c));
+    for (C c : {C::ActHome, C::ActUp, C::ActDown, C::ActEnd}) PopFichas->addAction(acao(c));
     PopFichas->addSeparator();
-    for (C c : {C::ActFormUp, C::ActFormDn, C::ActFormPgUp, C::ActFormPgDn}) PopFichas->addAction(Acao(c));
+    for (C c : {C::ActFormUp, C::ActFormDn, C::ActFormPgUp, C::ActFormPgDn}) PopFichas->addAction(acao(c));
     // Panels, titles and option controls leave the right button to the sheet (the edits keep their own menu).
     AreaDasFichas->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(AreaDasFichas, &QWidget::customContextMenuRequested, this,
@@ -245,7 +245,7 @@ void TFormKRQ::ligaFichasEEquacoes() {
     if (AbaRelatorio)
         connect(AbaRelatorio, &TAbaDeRelatorio::ModoMudou, this, [this] { AjustaTextosDoModoRelatorio(); });
     connect(&DataSource, &TConjuntoDeDados::RegistroMudou, this, [this] {
-        if (PageControlPrincipal->currentIndex() == pgFichas && !mostrandoFichas_) MostraRegistroNasFichas();
+        if (PageControlPrincipal->currentIndex() == pgFichas && !mostrandoFichas_) mostraRegistroNasFichas();
     });
     GridDados->installEventFilter(filtroDasFichas_);
     GridDados->viewport()->installEventFilter(filtroDasFichas_);
@@ -292,7 +292,7 @@ QWidget* TFormKRQ::controldoField(const QString& campo) const {
     return nullptr;
 }
 
-void TFormKRQ::FieldDoControl(const QWidget* controle, QString& campo) const {
+void TFormKRQ::fieldDoControl(const QWidget* controle, QString& campo) const {
     auto* p = controle ? qobject_cast<TPainel*>(controle->parentWidget()) : nullptr;
     if (!p) return;
     switch (p->Tipo()) {
@@ -319,11 +319,11 @@ void TFormKRQ::FieldDoControl(const QWidget* controle, QString& campo) const {
     }
 }
 
-void TFormKRQ::ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const {
+void TFormKRQ::listaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const {
     ::ListaCamposDasFichas(campos_, &titulos, &nomes, semMemos);
 }
 
-TPainel* TFormKRQ::PainelPeloTitulo(const QString& titulo) const {
+TPainel* TFormKRQ::painelPeloTitulo(const QString& titulo) const {
     const qsizetype cr = titulo.indexOf(QChar(13));
     const QString procurado = (cr < 0 ? titulo : titulo.left(cr)).left(40);
     const QList<TPainel*> paineis = PaineisDaArea(AreaDasFichas);
@@ -345,7 +345,7 @@ QWidget* TFormKRQ::controleSobOCursor() const {
 
 // ---------------------------------------------------------------- showing the record
 
-void TFormKRQ::MostraRegistroNasFichas() {
+void TFormKRQ::mostraRegistroNasFichas() {
     if (!TabelaAberta()) return;
     mostrandoFichas_ = true;
     struct Fim {
@@ -532,7 +532,7 @@ bool TFormKRQ::AceitaControleDaFicha(QWidget* edit) {
     if (!TabelaAberta() || mostrandoFichas_ || !qobject_cast<QLineEdit*>(edit) || !alteradoPeloUsuario(edit))
         return true;
     QString campo;
-    FieldDoControl(edit, campo);
+    fieldDoControl(edit, campo);
     const TCampoParadox* coluna = DataSource.Campo(campo);
     if (!coluna) return true;
     QVariant valor;
@@ -583,7 +583,7 @@ void TFormKRQ::entraNoControle(QWidget* controle) {
     if (!TabelaAberta() || mostrandoFichas_ || deVolta) return;
     GravaRegistroNovo();
     QString campo;
-    FieldDoControl(controle, campo);
+    fieldDoControl(controle, campo);
     const int coluna = GridDados->Dados().IndiceDoCampo(campo);
     if (coluna >= 0) {
         GridDados->Dados().DefineColunaAtual(coluna);
@@ -596,7 +596,7 @@ bool TFormKRQ::saiDoControle(QWidget* controle) {
     auto* p = qobject_cast<TPainel*>(controle->parentWidget());
     if (!p) return true;
     QString campo;
-    FieldDoControl(controle, campo);
+    fieldDoControl(controle, campo);
     if (campo.isEmpty() || !alteradoPeloUsuario(controle)) return true;
     // A value typed with no record in view makes one: the sheets, emptied for it as it was inserted, show it as
     // stored.
@@ -605,7 +605,7 @@ bool TFormKRQ::saiDoControle(QWidget* controle) {
         TFormKRQ* j;
         int antes;
         ~MostraONovo() {
-            if (j->DataSource.RegistroAtual() != antes) j->MostraRegistroNasFichas();
+            if (j->DataSource.RegistroAtual() != antes) j->mostraRegistroNasFichas();
         }
     } mostraONovo{this, linhaAntes};
     bool gravou = true;
@@ -701,7 +701,7 @@ bool TFormKRQ::DescartaEdicaoEmCurso() {
     QWidget* foco = QApplication::focusWidget();
     if (foco && AreaDasFichas && AreaDasFichas->isAncestorOf(foco) &&
         PageControlPrincipal->currentIndex() == pgFichas && alteradoPeloUsuario(foco)) {
-        MostraRegistroNasFichas();
+        mostraRegistroNasFichas();
         havia = true;
     }
     return havia;
@@ -709,7 +709,7 @@ bool TFormKRQ::DescartaEdicaoEmCurso() {
 
 void TFormKRQ::teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifiers shift) {
     QString campo;
-    FieldDoControl(controle, campo);
+    fieldDoControl(controle, campo);
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
         // Storing runs as the focus leaves the edit.
         tecla = 0;
@@ -753,7 +753,7 @@ QWidget* controleDoPainel(QWidget* w, TPainel* painel) {
 } // namespace
 
 void TFormKRQ::PopFichasPopup(const QPoint& global) {
-    QAction* info = Acao(tComandoKRQ::ActInfoPainel);
+    QAction* info = acao(tComandoKRQ::ActInfoPainel);
     AlvoDaInformacao = nullptr;
     QWidget* w = QApplication::widgetAt(global);
     TPainel* painel = qobject_cast<TPainel*>(w);
@@ -880,7 +880,7 @@ void TFormKRQ::PageControlPrincipalChange() {
     }
     if (LabelContador) LabelContador->setText(LegendaDoContador(pagina));
     AjustaBarraSuperior(pagina);
-    if (pagina == pgFichas) MostraRegistroNasFichas();
+    if (pagina == pgFichas) mostraRegistroNasFichas();
     if (pagina == pgRelatorio) AjustaTextosDoModoRelatorio();
     MostraNomeDoBancoDeDados(LNomebancoDeDados->text());
     AjustaHintsDosBotoes(pagina);
@@ -902,10 +902,10 @@ void TFormKRQ::aplicaItensDaPagina(int pagina) {
 }
 
 void TFormKRQ::AjustaBarraSuperior(int pagina) {
-    if (auto* copiar = qobject_cast<QToolButton*>(ToolBarArquivo->widgetForAction(Acao(tComandoKRQ::ActCopiar))))
+    if (auto* copiar = qobject_cast<QToolButton*>(ToolBarArquivo->widgetForAction(acao(tComandoKRQ::ActCopiar))))
         DefineMenuDoBotao(copiar, MenuDoBotaoCopiar(pagina) ? PopMenuCopy : nullptr);
     const std::optional<tComandoKRQ> comando = AcaoDoBotaoExportar(pagina, AbaRelatorio ? AbaRelatorio->Modo() : 0);
-    QAction* exportar = comando ? Acao(*comando) : nullptr;
+    QAction* exportar = comando ? acao(*comando) : nullptr;
     // The button keeps the command in force alone: with more than one it would offer them all as a menu.
     for (QAction* a : ToolButtonExport->actions())
         if (a != exportar) ToolButtonExport->removeAction(a);
@@ -927,7 +927,7 @@ void TFormKRQ::AjustaHintsDosBotoes(int pagina) {
     const tComandoKRQ comandos[] = {tComandoKRQ::ActHome, tComandoKRQ::ActUp, tComandoKRQ::ActDown,
                                     tComandoKRQ::ActEnd};
     for (int i = 0; i < 4; ++i) {
-        QAction* a = Acao(comandos[i]);
+        QAction* a = acao(comandos[i]);
         a->setToolTip(d.Dicas[i]);
         const QPixmap imagem = FImagens()->bmps().value(d.Imagens[i]);
         if (!imagem.isNull()) a->setIcon(QIcon(imagem));
@@ -991,7 +991,7 @@ void TFormKRQ::MontaDicaDaColuna(int coluna) {
     d.Campo = *c;
     if (g.AtributosDoCampo(campo)) d.CasasDecimais = g.CasasDecimaisDoCampo(campo);
     d.TabelaDeOpcoes = g.TipoDoCampo(campo) == teTabelaDeOpcoes;
-    if (auto* p = qobject_cast<TPainelSelecaoTabela*>(PainelPeloTitulo(d.Titulo))) {
+    if (auto* p = qobject_cast<TPainelSelecaoTabela*>(painelPeloTitulo(d.Titulo))) {
         d.PainelDeOpcoes = true;
         d.TipoTabela = p->TipoTabela();
         d.NomeTabela = p->NomeTabela();

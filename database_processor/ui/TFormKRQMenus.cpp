@@ -49,6 +49,6 @@ void TFormKRQ::PreparaMenus() {
     QList<QAction*> reabrem;
     for (tComandoKRQ c :
          {tComandoKRQ::ActAjustarLargurasAuto, tComandoKRQ::ActNaoAjustarLargAuto, tComandoKRQ::ActReguaRelatorio})
-        reabrem << Acao(c);
+        reabrem << acao(c);
     ReabreAposComandos(MainMenuKRQ, reabrem);
 }

@@ -82,7 +82,7 @@ void TFormKRQ::criaComandosDeRegistros() {
     // The movement commands of the record sheets take the arrow and page keys only while that page shows.
     auto atalhosDasFichas = [this](int pagina) {
         for (const auto& [comando, tecla] : movimentosDasFichas)
-            Acao(comando)->setShortcut(pagina == pgFichas ? QKeySequence(tecla) : QKeySequence());
+            acao(comando)->setShortcut(pagina == pgFichas ? QKeySequence(tecla) : QKeySequence());
     };
     atalhosDasFichas(PageControlPrincipal->currentIndex());
     connect(PageControlPrincipal, &QTabWidget::currentChanged, this, atalhosDasFichas);
@@ -318,7 +318,7 @@ void TFormKRQ::ActCancelaAlteracoesExecute() {
     }
     GridDados->FechaEditorInterno();
     registros_.Cancela();
-    if (PageControlPrincipal->currentIndex() == pgFichas) MostraRegistroNasFichas();
+    if (PageControlPrincipal->currentIndex() == pgFichas) mostraRegistroNasFichas();
     aposMudarDeRegistro();
 }
 
@@ -326,7 +326,7 @@ void TFormKRQ::_TabelaDadosAfterPost() {
     AtualizaContadoresDeCampos();
     MostraNumeroDoRegistro();
     DataSourceDataChange();
-    if (!Acao(tComandoKRQ::ActAjustarLargurasAuto)->isChecked()) return;
+    if (!acao(tComandoKRQ::ActAjustarLargurasAuto)->isChecked()) return;
     // The posted value widens its column when it does not fit.
     const TDBPlanilhaDados& g = GridDados->Dados();
     const int coluna = g.ColunaAtual();

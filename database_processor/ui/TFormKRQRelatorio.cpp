@@ -2,19 +2,28 @@
 // again whenever what it shows has changed), the page's commands in the main menus, printing the report and the
 // text search in it.
 #include "base/ui/Edits.h"
+#include "base/core/Conversoes.h"
+#include "base/core/Fonte.h"
 #include "base/core/Servicos.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/RTFDialogs.h"
 #include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
+#include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/RelatoriosDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "platform/processos/Sistema.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
+#include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
@@ -50,7 +59,7 @@ void TFormKRQ::CriaAbaDeRelatorio() {
 
     using C = tComandoKRQ;
     TAbaDeRelatorio* aba = AbaRelatorio;
-    QAction* regua = Acao(C::ActReguaRelatorio);
+    QAction* regua = acao(C::ActReguaRelatorio);
     // The margin menu's show and hide keep the main menu's entry in step.
     connect(aba, &TAbaDeRelatorio::ReguaAlternada, this, [regua, aba] {
         regua->setChecked(aba->ReguaMarcada());
@@ -60,26 +69,26 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     regua->setChecked(aba->ReguaMarcada());
     regua->setText(aba->LegendaDaRegua());
     regua->setToolTip(aba->DicaDaRegua());
-    for (C c : comandosDeTexto) Acao(c)->setVisible(false);
+    for (C c : comandosDeTexto) acao(c)->setVisible(false);
     // On the report page the tool bar's find buttons run the text search.
-    for (C c : comandosDeTexto) barraDeLocalizacao_->addAction(Acao(c));
+    for (C c : comandosDeTexto) barraDeLocalizacao_->addAction(acao(c));
 
     // Ctrl+P prints wherever the focus is.
-    addAction(Acao(C::ActImprimir));
+    addAction(acao(C::ActImprimir));
 
     // The report's context menu.
-    QList<QAction*> doRelatorio{Acao(C::ActionConfiguraRelatorio), Acao(C::ActConfiguraCabecalhoERodape)};
-    for (C c : comandosDeTexto) doRelatorio << Acao(c);
+    QList<QAction*> doRelatorio{acao(C::ActionConfiguraRelatorio), acao(C::ActConfiguraCabecalhoERodape)};
+    for (C c : comandosDeTexto) doRelatorio << acao(c);
     QList<QAction*> impressao;
     for (C c : {C::ActImprimeRelatorio, C::ActImprimeTabela, C::ActImprimeFichas, C::ActImprimeFichaEmBranco,
                 C::ActConfiguraImpressora})
-        impressao << Acao(c);
-    aba->MontaMenuDoRelatorio(Acao(C::ActSelecionarTudo), doRelatorio, impressao,
-                              {Acao(C::ActExportaTabelaWord), Acao(C::ActExportaFichasWord)});
+        impressao << acao(c);
+    aba->MontaMenuDoRelatorio(acao(C::ActSelecionarTudo), doRelatorio, impressao,
+                              {acao(C::ActExportaTabelaWord), acao(C::ActExportaFichasWord)});
     connect(aba, &TAbaDeRelatorio::MenuDoRelatorioPedido, this, [this] {
         // Only the Word export of the mode shown.
-        Acao(tComandoKRQ::ActExportaTabelaWord)->setVisible(AbaRelatorio->Modo() == VistaTabela);
-        Acao(tComandoKRQ::ActExportaFichasWord)->setVisible(AbaRelatorio->Modo() == VistaFichas);
+        acao(tComandoKRQ::ActExportaTabelaWord)->setVisible(AbaRelatorio->Modo() == VistaTabela);
+        acao(tComandoKRQ::ActExportaFichasWord)->setVisible(AbaRelatorio->Modo() == VistaFichas);
     });
 
     // The mode tab rewrites the report in the other style.
@@ -89,8 +98,8 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     connect(&DataSource, &TConjuntoDeDados::Gravado, this, [this] { RelatorioAtualizado = false; });
     connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this](int pagina) {
         const bool relatorio = pagina == pgRelatorio;
-        for (tComandoKRQ c : comandosDeTexto) Acao(c)->setVisible(relatorio);
-        for (tComandoKRQ c : comandosDeRegistro) Acao(c)->setVisible(!relatorio);
+        for (tComandoKRQ c : comandosDeTexto) acao(c)->setVisible(relatorio);
+        for (tComandoKRQ c : comandosDeRegistro) acao(c)->setVisible(!relatorio);
         // The report shown is written from the records the grid shows: the one being typed is stored first.
         if (relatorio) {
             ConcluiRegistroEmEdicao();
@@ -113,7 +122,7 @@ void TFormKRQ::LiberaAbaDeRelatorio() {
     }
 }
 
-void TFormKRQ::InvalidaRelatorio() {
+void TFormKRQ::invalidaRelatorio() {
     RelatorioAtualizado = false;
     if (!AbaRelatorio) return;
     // Without an open table there is nothing to write: the page waits for a database and for being shown.
@@ -123,7 +132,7 @@ void TFormKRQ::InvalidaRelatorio() {
     RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
 }
 
-void TFormKRQ::DescartaRelatorio() {
+void TFormKRQ::descartaRelatorio() {
     RelatorioAtualizado = false;
     if (!AbaRelatorio) return;
     AbaRelatorio->DefinePaginaAtiva(false);
@@ -148,10 +157,10 @@ void TFormKRQ::ActConfiguraCabecalhoERodapeExecute() {
     RelatorioAtualizado = AbaRelatorio->RelatorioAtualizado();
 }
 
-void TFormKRQ::AtualizaRelatorio() {
+void TFormKRQ::atualizaRelatorio() {
     if (!AbaRelatorio) return;
     // A command that marked the report stale by the window's flag alone, the window not yet idle since.
-    if (!RelatorioAtualizado && AbaRelatorio->RelatorioAtualizado()) InvalidaRelatorio();
+    if (!RelatorioAtualizado && AbaRelatorio->RelatorioAtualizado()) invalidaRelatorio();
     RelatorioDeRegistros();
     AbaRelatorio->GaranteRelatorio();
     AbaRelatorio->AplicaPagina();
@@ -164,7 +173,7 @@ void TFormKRQ::AtualizaRelatorio() {
 void TFormKRQ::AtualizaPaginaDoRelatorio() {
     if (!AbaRelatorio) return;
     // A command elsewhere in the window marked the report stale by its flag alone.
-    if (!RelatorioAtualizado && AbaRelatorio->RelatorioAtualizado()) InvalidaRelatorio();
+    if (!RelatorioAtualizado && AbaRelatorio->RelatorioAtualizado()) invalidaRelatorio();
     CaixaMostraPagina_ = false;
     if (PageControlPrincipal->currentIndex() != pgRelatorio || !TabelaAberta()) return;
     // A database opened while the page was showing: the page shows its report now.
@@ -184,7 +193,7 @@ void TFormKRQ::AtualizaPaginaDoRelatorio() {
     }
 }
 
-void TFormKRQ::MostraRelatorio(int Modo) {
+void TFormKRQ::mostraRelatorio(int Modo) {
     // The style first: the page shown then writes its report once, in that style.
     AbaRelatorio->DefineModo(Modo);
     PageControlPrincipal->setCurrentWidget(TabRelatorio);
@@ -194,14 +203,14 @@ void TFormKRQ::MostraRelatorio(int Modo) {
 void TFormKRQ::ActImprimeRelatorioExecute() {
     if (!AbaRelatorio || !TabelaAberta()) return;
     // The report is printed as the page shows it: written first when stale.
-    AtualizaRelatorio();
+    atualizaRelatorio();
     AbaRelatorio->Imprime();
 }
 
 void TFormKRQ::ActImprimirExecute() {
     switch (PageControlPrincipal->currentIndex()) {
-    case pgPlanilha: ActImprimeTabelaExecute(); break;
-    case pgFichas: ActImprimirFichaAtualExecute(); break;
+    case pgPlanilha: exportacoes_->ActImprimeTabelaExecute(); break;
+    case pgFichas: exportacoes_->ActImprimirFichaAtualExecute(); break;
     default: ActImprimeRelatorioExecute(); break;
     }
 }
@@ -248,3 +257,71 @@ void TFormKRQ::PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const {
 }
 
 TJanelasDoRelatorio& TFormKRQ::JanelasDoRelatorio() { return ::JanelasDoRelatorio(contexto_); }
+
+namespace {
+
+tFonteComFundo FonteDaGrade(const TFonteDaGrade& f, const QColor& fundo) {
+    tFonteComFundo r;
+    r.Nome = f.Fonte.family();
+    r.Tamanho = f.Fonte.pointSize() > 0 ? f.Fonte.pointSize() : 10;
+    r.Estilo = uint8_t((f.Fonte.bold() ? fsBold : 0) | (f.Fonte.italic() ? fsItalic : 0) |
+                       (f.Fonte.underline() ? fsUnderline : 0) | (f.Fonte.strikeOut() ? fsStrikeOut : 0));
+    r.Cor = QColorParaCor(f.Cor);
+    r.CorDeFundo = fundo.isValid() ? QColorParaCor(fundo) : 0xFFFFFF;
+    return r;
+}
+
+} // namespace
+
+TVisaoDosRegistros TFormKRQ::VisaoDosRegistros() const {
+    TVisaoDosRegistros v;
+    if (!TabelaAberta()) return v;
+    v.Tabela = &tabelaDados_;
+    v.Registros = DataSource.Posicoes();
+    v.NomeDoBanco = LNomebancoDeDados ? LNomebancoDeDados->text() : QString();
+    const QDateTime agora = QDateTime::currentDateTime();
+    v.Agora = QDateParaData(agora.date()) + agora.time().msecsSinceStartOfDay() / 86400000.0;
+    NomeDoUsuario(v.Usuario);
+    const TDBPlanilhaDados& g = GridDados->Dados();
+    v.ContrasteZebrado = g.ContrasteZebrado;
+    v.AlturaDaLinha = GridDados->AlturaDaLinha();
+    v.AlturaDoTitulo = GridDados->AlturaDosTitulos();
+    v.FonteIndices = FonteDaGrade(g.FonteIndices, g.FixedColor);
+    v.CorFixa = g.FixedColor.isValid() ? QColorParaCor(g.FixedColor) : v.CorFixa;
+    v.FormatoEspecial = g.UsarFormatoEspecial;
+    v.PixelsPorPolegada = GridDados->logicalDpiX() > 0 ? GridDados->logicalDpiX() : 96;
+    // The grid's columns in its order: a hidden field is not among them; the title, width, alignment and look
+    // are what the grid shows now.
+    for (int i = 0; i < g.NumeroDeColunas(); ++i) {
+        const QString campo = g.CampoDaColuna(i);
+        const auto achada = std::find_if(colunas_.begin(), colunas_.end(),
+                                         [&](const TColunaDaGradeKRQ& x) { return x.Campo == campo; });
+        if (achada == colunas_.end() || tabelaDados_.IndiceDoCampo(campo) < 0) continue;
+        const TColunaDaGradeKRQ& gc = *achada;
+        TColunaDaVisao c = ColunaDaVisaoDoBanco(gc, tabelas_.get());
+        c.Titulo = g.TituloDoCampo(campo);
+        c.Comentario = g.ComentarioDoCampo(campo);
+        c.Largura = GridDados->LarguraDaColuna(i);
+        c.Alinhamento = g.AlinhamentoDoCampo(campo);
+        c.PontosMilhar = g.PontosMilharDoCampo(campo);
+        c.CasasDecimais = g.CasasDecimaisDoCampo(campo);
+        c.FormatoData = g.FormatoDataDoCampo(campo);
+        c.FonteTitulo = FonteDaGrade(g.FonteDoTituloDoCampo(campo), g.CorDoTituloDoCampo(campo));
+        c.FonteDados = FonteDaGrade(g.FonteDeDadosDoCampo(campo), g.CorDoCampo(campo));
+        v.Colunas.push_back(std::move(c));
+    }
+    return v;
+}
+
+TRelatorioDeRegistros& TFormKRQ::RelatorioDeRegistros() {
+    if (!visaoDoRelatorio_) visaoDoRelatorio_ = std::make_unique<TVisaoDosRegistros>();
+    if (!relatorioDeRegistros_)
+        relatorioDeRegistros_ = std::make_unique<TRelatorioDeRegistros>(contexto_.Relatorio.ConfiguracaoRelatorio,
+                                                                        contexto_.LayoutDosRelatorios);
+    *visaoDoRelatorio_ = VisaoDosRegistros();
+    relatorioDeRegistros_->Visao = visaoDoRelatorio_.get();
+    relatorioDeRegistros_->Marcas = contexto_.Bancos.Marcas;
+    return *relatorioDeRegistros_;
+}
+
+TRelatorioDeRegistros& TRelatoriosDoKRQ::Relatorio() { return janela_.RelatorioDeRegistros(); }

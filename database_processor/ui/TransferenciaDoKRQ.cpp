@@ -176,7 +176,7 @@ void TTransferenciaDoKRQ::colaRegistro(bool soVisiveis, const QStringList& linha
     ColaRegistro(dados_, linhas, soVisiveis ? &visiveis : nullptr);
     grade_.InvalidaLinha(dados_.RegistroAtual());
     // The record sheets show the record as pasted (a new one showed empty, as it was inserted).
-    if (janela_.PaginaAtual() == pgFichas) janela_.MostraRegistroNasFichas();
+    if (janela_.PaginaAtual() == pgFichas) janela_.MostraFichas();
 }
 
 void TTransferenciaDoKRQ::colaSobreORegistro(bool soVisiveis) {

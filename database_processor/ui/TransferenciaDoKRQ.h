@@ -23,7 +23,7 @@ public:
     virtual TAbaDeRelatorio* AbaDoRelatorio() const = 0;
     // Whatever the user is typing goes into the record first; false when a value was refused (said).
     virtual bool GravaEdicaoEmCurso() = 0;
-    virtual void MostraRegistroNasFichas() = 0;
+    virtual void MostraFichas() = 0;
     // After the current record changed under a paste: the record sheets, the number box and the counters.
     virtual void RegistroMudou() = 0;
     // The record commands a cut and a paste as a new record are made of.

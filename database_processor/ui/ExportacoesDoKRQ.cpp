@@ -1,5 +1,7 @@
-// The processor's main window: the records in view handed to the statistics program, written as text files and
-// printed, through the headless writers.
+// The processor window's exports: the records in view handed to the statistics program, written as text files,
+// Word files and statistics files, and printed, through the headless writers.
+#include "database_processor/ui/ExportacoesDoKRQ.h"
+
 #include "base/core/Conversoes.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "database_processor/core/ArquivoOrvanBD.h"
@@ -45,83 +47,26 @@ QString PastaDoArquivo(const QString& arquivo) { return QFileInfo(arquivo).absol
 
 } // namespace
 
-namespace {
+TExportacoesDoKRQ::TExportacoesDoKRQ(IJanelaDasExportacoes& Janela, QWidget& JanelaNaTela,
+                                     const TControlesDoKRQ& Controles,
+                                     const std::array<QAction*, NumeroDeComandosKRQ>& Acoes,
+                                     const TTabelaParadox& Tabela, const QString& PastaDosDados,
+                                     const QString& PastaDoOrvan)
+    : janela_(Janela), janelaNaTela_(JanelaNaTela), c_(Controles), acoes_(Acoes), tabela_(Tabela),
+      pastaDosDados_(PastaDosDados), pastaDoOrvan_(PastaDoOrvan) {}
 
-tFonteComFundo FonteDaGrade(const TFonteDaGrade& f, const QColor& fundo) {
-    tFonteComFundo r;
-    r.Nome = f.Fonte.family();
-    r.Tamanho = f.Fonte.pointSize() > 0 ? f.Fonte.pointSize() : 10;
-    r.Estilo = uint8_t((f.Fonte.bold() ? fsBold : 0) | (f.Fonte.italic() ? fsItalic : 0) |
-                       (f.Fonte.underline() ? fsUnderline : 0) | (f.Fonte.strikeOut() ? fsStrikeOut : 0));
-    r.Cor = QColorParaCor(f.Cor);
-    r.CorDeFundo = fundo.isValid() ? QColorParaCor(fundo) : 0xFFFFFF;
-    return r;
-}
-
-} // namespace
-
-TVisaoDosRegistros TFormKRQ::VisaoDosRegistros() const {
-    TVisaoDosRegistros v;
-    if (!TabelaAberta()) return v;
-    v.Tabela = &tabelaDados_;
-    v.Registros = DataSource.Posicoes();
-    v.NomeDoBanco = LNomebancoDeDados ? LNomebancoDeDados->text() : QString();
-    const QDateTime agora = QDateTime::currentDateTime();
-    v.Agora = QDateParaData(agora.date()) + agora.time().msecsSinceStartOfDay() / 86400000.0;
-    NomeDoUsuario(v.Usuario);
-    const TDBPlanilhaDados& g = GridDados->Dados();
-    v.ContrasteZebrado = g.ContrasteZebrado;
-    v.AlturaDaLinha = GridDados->AlturaDaLinha();
-    v.AlturaDoTitulo = GridDados->AlturaDosTitulos();
-    v.FonteIndices = FonteDaGrade(g.FonteIndices, g.FixedColor);
-    v.CorFixa = g.FixedColor.isValid() ? QColorParaCor(g.FixedColor) : v.CorFixa;
-    v.FormatoEspecial = g.UsarFormatoEspecial;
-    v.PixelsPorPolegada = GridDados->logicalDpiX() > 0 ? GridDados->logicalDpiX() : 96;
-    // The grid's columns in its order: a hidden field is not among them; the title, width, alignment and look
-    // are what the grid shows now.
-    for (int i = 0; i < g.NumeroDeColunas(); ++i) {
-        const QString campo = g.CampoDaColuna(i);
-        const auto achada = std::find_if(colunas_.begin(), colunas_.end(),
-                                         [&](const TColunaDaGradeKRQ& x) { return x.Campo == campo; });
-        if (achada == colunas_.end() || tabelaDados_.IndiceDoCampo(campo) < 0) continue;
-        const TColunaDaGradeKRQ& gc = *achada;
-        TColunaDaVisao c = ColunaDaVisaoDoBanco(gc, tabelas_.get());
-        c.Titulo = g.TituloDoCampo(campo);
-        c.Comentario = g.ComentarioDoCampo(campo);
-        c.Largura = GridDados->LarguraDaColuna(i);
-        c.Alinhamento = g.AlinhamentoDoCampo(campo);
-        c.PontosMilhar = g.PontosMilharDoCampo(campo);
-        c.CasasDecimais = g.CasasDecimaisDoCampo(campo);
-        c.FormatoData = g.FormatoDataDoCampo(campo);
-        c.FonteTitulo = FonteDaGrade(g.FonteDoTituloDoCampo(campo), g.CorDoTituloDoCampo(campo));
-        c.FonteDados = FonteDaGrade(g.FonteDeDadosDoCampo(campo), g.CorDoCampo(campo));
-        v.Colunas.push_back(std::move(c));
-    }
-    return v;
-}
-
-TRelatorioDeRegistros& TFormKRQ::RelatorioDeRegistros() {
-    if (!visaoDoRelatorio_) visaoDoRelatorio_ = std::make_unique<TVisaoDosRegistros>();
-    if (!relatorioDeRegistros_)
-        relatorioDeRegistros_ = std::make_unique<TRelatorioDeRegistros>(contexto_.Relatorio.ConfiguracaoRelatorio,
-                                                                        contexto_.LayoutDosRelatorios);
-    *visaoDoRelatorio_ = VisaoDosRegistros();
-    relatorioDeRegistros_->Visao = visaoDoRelatorio_.get();
-    relatorioDeRegistros_->Marcas = contexto_.Bancos.Marcas;
-    return *relatorioDeRegistros_;
-}
-
-void TFormKRQ::ActExportaOrvanExecute() {
-    if (!ConcluiRegistroEmEdicao()) return;
-    const TVisaoDosRegistros v = VisaoDosRegistros();
+void TExportacoesDoKRQ::ActExportaOrvanExecute() {
+    if (!janela_.ConcluiRegistroEmEdicao()) return;
+    const TVisaoDosRegistros v = janela_.VisaoDosRegistros();
+    const TRelogioDoKRQ& relogio = janela_.RelogioDaBarra();
     const QTime hora = QTime::currentTime();
-    const QString notas = NotasDoEnvio(v.NomeDoBanco, LabelData ? LabelData->text() : QString(),
-                                       relogio_->Hora() >= 0 ? relogio_->Hora() : hora.hour(),
-                                       relogio_->Minuto() >= 0 ? relogio_->Minuto() : hora.minute());
+    const QString notas = NotasDoEnvio(v.NomeDoBanco, c_.LabelData ? c_.LabelData->text() : QString(),
+                                       relogio.Hora() >= 0 ? relogio.Hora() : hora.hour(),
+                                       relogio.Minuto() >= 0 ? relogio.Minuto() : hora.minute());
     if (!GravaArquivoDeTroca(v, notas)) return;
-    const QPoint ponto = mapToGlobal(QPoint(width() / 2, height() / 3));
+    const QPoint ponto = janelaNaTela_.mapToGlobal(QPoint(janelaNaTela_.width() / 2, janelaNaTela_.height() / 3));
     MostraMensagemPopup(ponto, QString(), QStringLiteral("     Tudo certo!     \r\n"), 7, 3000);
-    ConcluiEnvio(PerguntaAtivacaoDoOrvan(), PastaDoOrvan);
+    ConcluiEnvio(PerguntaAtivacaoDoOrvan(), pastaDoOrvan_);
 }
 
 namespace {
@@ -152,37 +97,37 @@ void InformaResultado(QWidget* dono, const QString& arquivo, int codigo) {
 
 } // namespace
 
-void TFormKRQ::ActExportaPlanilhaTXTExecute() {
-    if (!TabelaAberta()) return;
+void TExportacoesDoKRQ::ActExportaPlanilhaTXTExecute() {
+    if (!tabela_.Aberta()) return;
     const QString inicial = ArquivoConfiguracaoBancos
                                 ? ArquivoConfiguracaoBancos->ReadString(QStringLiteral("OrvanVIZI"),
-                                                                        QStringLiteral("PathImp"), PastaDosDados)
-                                : PastaDosDados;
+                                                                        QStringLiteral("PathImp"), pastaDosDados_)
+                                : pastaDosDados_;
     int tipo = 1;
     const QString escolhido =
-        EscolheArquivo(this, inicial, QStringLiteral("Dados de ") + NomeDoBancoAberto(),
+        EscolheArquivo(&janelaNaTela_, inicial, QStringLiteral("Dados de ") + c_.LNomebancoDeDados->text(),
                        {QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Arquivos CSV (*.csv)")}, tipo);
     // A dialog given up stores nothing: what is being typed is stored once the file is chosen.
-    if (escolhido.isEmpty() || !ConcluiRegistroEmEdicao()) return;
+    if (escolhido.isEmpty() || !janela_.ConcluiRegistroEmEdicao()) return;
     const QString arquivo = NomeDaExportacaoDeTabelaTexto(escolhido, tipo);
-    const TVisaoDosRegistros v = VisaoDosRegistros();
+    const TVisaoDosRegistros v = janela_.VisaoDosRegistros();
     const int r = tipo == 2 ? ExportaTabelaCSV(arquivo, &v) : ExportaTabelaTXT(arquivo, &v);
-    InformaResultado(this, arquivo, r);
+    InformaResultado(&janelaNaTela_, arquivo, r);
     if (ArquivoConfiguracaoBancos)
         ArquivoConfiguracaoBancos->WriteString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"),
                                                PastaDoArquivo(escolhido));
 }
 
-void TFormKRQ::ActExportaFichaTXTExecute() {
-    if (!TabelaAberta()) return;
+void TExportacoesDoKRQ::ActExportaFichaTXTExecute() {
+    if (!tabela_.Aberta()) return;
     int tipo = 1;
     const QString escolhido =
-        EscolheArquivo(this, PastaDosDados, QStringLiteral("Fichas de ") + NomeDoBancoAberto(),
+        EscolheArquivo(&janelaNaTela_, pastaDosDados_, QStringLiteral("Fichas de ") + c_.LNomebancoDeDados->text(),
                        {QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Arquivos CSV (*.csv)")}, tipo);
-    if (escolhido.isEmpty() || !ConcluiRegistroEmEdicao()) return;
+    if (escolhido.isEmpty() || !janela_.ConcluiRegistroEmEdicao()) return;
     const QString arquivo = NomeDaExportacaoDeTabelaTexto(escolhido, tipo);
-    const TVisaoDosRegistros v = VisaoDosRegistros();
-    InformaResultado(this, arquivo, ExportaFichasTXT(arquivo, &v));
+    const TVisaoDosRegistros v = janela_.VisaoDosRegistros();
+    InformaResultado(&janelaNaTela_, arquivo, ExportaFichasTXT(arquivo, &v));
 }
 
 namespace {
@@ -236,20 +181,20 @@ void InformaGravacaoWord(EditorRico* editor, const QString& arquivo, bool gravad
 
 } // namespace
 
-int TFormKRQ::ExportaRelatorioDeTabela(const QString& Arquivo) {
+int TExportacoesDoKRQ::ExportaRelatorioDeTabela(const QString& Arquivo) {
     // The page takes the table style (which makes it stale when it showed the cards) and is written now when
     // stale, whether it shows or not.
-    AbaRelatorio->DefineModo(VistaTabela);
-    AtualizaRelatorio();
-    if (!AbaRelatorio->Documento().gravaArquivo(Arquivo)) return 11;
+    c_.AbaRelatorio->DefineModo(VistaTabela);
+    janela_.PoeRelatorioEmDia();
+    if (!c_.AbaRelatorio->Documento().gravaArquivo(Arquivo)) return 11;
     GravaPasta(QStringLiteral("Diretorios"), QStringLiteral("Rtf"), PastaDoArquivo(Arquivo));
     return 1;
 }
 
-int TFormKRQ::ExportaRelatorioDeFichas(const QString& Arquivo) {
-    AbaRelatorio->DefineModo(VistaFichas);
-    AtualizaRelatorio();
-    if (!AbaRelatorio->Documento().gravaArquivo(Arquivo)) return 12;
+int TExportacoesDoKRQ::ExportaRelatorioDeFichas(const QString& Arquivo) {
+    c_.AbaRelatorio->DefineModo(VistaFichas);
+    janela_.PoeRelatorioEmDia();
+    if (!c_.AbaRelatorio->Documento().gravaArquivo(Arquivo)) return 12;
     GravaPasta(QStringLiteral("Diretorios"), QStringLiteral("Rtf"), PastaDoArquivo(Arquivo));
     return 1;
 }
@@ -275,51 +220,51 @@ QString EscolheArquivoDaExportacaoWord(QWidget* dono, QString& pasta, const QStr
 
 } // namespace
 
-void TFormKRQ::ActExportaTabelaWordExecute() {
-    if (!TabelaAberta()) return;
+void TExportacoesDoKRQ::ActExportaTabelaWordExecute() {
+    if (!tabela_.Aberta()) return;
     QString pasta = LePasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathLaudos"), PastaAcimaDoPrograma());
     int tipo = 1;
     const QString arquivo = EscolheArquivoDaExportacaoWord(
-        this, pasta, QStringLiteral("Dados de ") + NomeDoBancoAberto(),
+        &janelaNaTela_, pasta, QStringLiteral("Dados de ") + c_.LNomebancoDeDados->text(),
         QStringLiteral("Arquivos Microsoft® Word®  (*.doc) |*.doc|Arquivos Rich Text Format (*.rtf) |*.rtf|Arquivos "
                        "de texto (*.txt) |*.txt"),
         NomeDaExportacaoDeTabelaWord, QStringLiteral("da tabela deste relatório"), tipo);
-    if (arquivo.isEmpty() || !ConcluiRegistroEmEdicao()) return;
+    if (arquivo.isEmpty() || !janela_.ConcluiRegistroEmEdicao()) return;
     if (tipo == 3) {
-        const TVisaoDosRegistros v = VisaoDosRegistros();
-        InformaResultado(this, arquivo, ExportaTabelaTXT(arquivo, &v));
+        const TVisaoDosRegistros v = janela_.VisaoDosRegistros();
+        InformaResultado(&janelaNaTela_, arquivo, ExportaTabelaTXT(arquivo, &v));
     } else {
         const int r = ExportaRelatorioDeTabela(arquivo);
         if (r == 1)
             GravaPasta(QStringLiteral("Diretorios"), tipo == 1 ? QStringLiteral("Doc") : QStringLiteral("Rtf"),
                        PastaDoArquivo(arquivo));
-        InformaGravacaoWord(AbaRelatorio->Editor(), arquivo, r == 1);
+        InformaGravacaoWord(c_.AbaRelatorio->Editor(), arquivo, r == 1);
     }
     GravaPasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), pasta);
 }
 
-void TFormKRQ::ActExportaFichasWordExecute() {
-    if (!TabelaAberta()) return;
+void TExportacoesDoKRQ::ActExportaFichasWordExecute() {
+    if (!tabela_.Aberta()) return;
     QString pasta = LePasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), PastaAcimaDoPrograma());
     int tipo = 1;
     const QString arquivo = EscolheArquivoDaExportacaoWord(
-        this, pasta, QStringLiteral("Fichas de ") + NomeDoBancoAberto(),
+        &janelaNaTela_, pasta, QStringLiteral("Fichas de ") + c_.LNomebancoDeDados->text(),
         QStringLiteral("Arquivos Microsoft® Word®  (*.doc) |*.doc|Arquivos Rich Text Format (*.rtf) |*.rtf|Arquivos "
                        "Texto TXT (*.txt) |*.txt|Arquivos Texto CSV (*.csv) |*.csv"),
         NomeDaExportacaoDeFichasWord, QStringLiteral("das fichas deste relatório"), tipo);
-    if (arquivo.isEmpty() || !ConcluiRegistroEmEdicao()) return;
+    if (arquivo.isEmpty() || !janela_.ConcluiRegistroEmEdicao()) return;
     if (tipo >= 3) {
-        const TVisaoDosRegistros v = VisaoDosRegistros();
-        InformaResultado(this, arquivo, ExportaFichasTXT(arquivo, &v));
+        const TVisaoDosRegistros v = janela_.VisaoDosRegistros();
+        InformaResultado(&janelaNaTela_, arquivo, ExportaFichasTXT(arquivo, &v));
     } else {
-        InformaGravacaoWord(AbaRelatorio->Editor(), arquivo, ExportaRelatorioDeFichas(arquivo) == 1);
+        InformaGravacaoWord(c_.AbaRelatorio->Editor(), arquivo, ExportaRelatorioDeFichas(arquivo) == 1);
     }
     GravaPasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), pasta);
 }
 
-void TFormKRQ::ActGravaArquivoOrvanExecute() {
-    if (!TabelaAberta()) return;
-    TFArquivos* f = &JanelasDoRelatorio().Arquivos();
+void TExportacoesDoKRQ::ActGravaArquivoOrvanExecute() {
+    if (!tabela_.Aberta()) return;
+    TFArquivos* f = &janela_.JanelasDoRelatorio().Arquivos();
     TDialogSalvarArquivo* d = f->DlgSalvarArquivo;
     // The dialog is shared: its title and name are this command's, not those of the last one that used it.
     d->setWindowTitle(QStringLiteral("Gravar dados em arquivo Orvan Vivo"));
@@ -327,7 +272,7 @@ void TFormKRQ::ActGravaArquivoOrvanExecute() {
     d->setNameFilters(TFArquivos::FiltrosDoDialogo(QStringLiteral("Arquivos ORVAN (*.QV3)|*.QV3")));
     d->setDefaultSuffix(QStringLiteral("qv3"));
     d->setDirectory(LePasta(QStringLiteral("Diretorios"), QStringLiteral("Qv3"), PastaDoPrograma()));
-    d->selectFile(QStringLiteral("Dados de ") + NomeDoBancoAberto());
+    d->selectFile(QStringLiteral("Dados de ") + c_.LNomebancoDeDados->text());
     d->MostraRotulo(QStringLiteral("Comentários a gravar :"));
     // The notes of the file the user points at, as the statistics program would show them.
     f->AoSelecionar(d, [d](const QString& nome) {
@@ -343,13 +288,14 @@ void TFormKRQ::ActGravaArquivoOrvanExecute() {
     const QString arquivo = escolheu ? TFArquivos::ArquivoEscolhido(*d) : QString();
     f->SemEventos();
     // A dialog given up stores nothing: what is being typed is stored once the file is chosen.
-    if (escolheu && ConcluiRegistroEmEdicao()) {
-        const TVisaoDosRegistros v = VisaoDosRegistros();
+    if (escolheu && janela_.ConcluiRegistroEmEdicao()) {
+        const TVisaoDosRegistros v = janela_.VisaoDosRegistros();
         TArquivoOrvanBD gravador;
         const int r = gravador.GravaDadosDaPlanilha(arquivo, v, notas);
         if (r == ResultadoGravado) {
             GravaPasta(QStringLiteral("Diretorios"), QStringLiteral("Qv3"), PastaDoArquivo(arquivo));
-            const QPoint ponto = mapToGlobal(QPoint(width() / 2, height() / 3));
+            const QPoint ponto =
+                janelaNaTela_.mapToGlobal(QPoint(janelaNaTela_.width() / 2, janelaNaTela_.height() / 3));
             MostraMensagemPopup(ponto, QString(), QStringLiteral("     Tudo certo!     \r\n"), 7, 3000);
         } else if (r == ResultadoFalhaDeGravacao) {
             Servicos().MensagemDlg(QStringLiteral("     Ocorreu um erro durante a gravação do arquivo [") + arquivo +
@@ -361,26 +307,28 @@ void TFormKRQ::ActGravaArquivoOrvanExecute() {
     }
 }
 
-void TFormKRQ::ActExportaDadosExecute() {
+void TExportacoesDoKRQ::ActExportaDadosExecute() {
     // Just below the left edge of the button that runs the command, where there is one showing.
     QPoint ponto = QCursor::pos();
-    for (QObject* o : Acao(tComandoKRQ::ActExportaDados)->associatedObjects())
+    for (QObject* o : acoes_[size_t(tComandoKRQ::ActExportaDados)]->associatedObjects())
         if (auto* b = qobject_cast<QToolButton*>(o); b && b->isVisible()) {
             ponto = b->mapToGlobal(QPoint(0, b->height()));
             break;
         }
-    PopupMenuExport->popup(ponto);
+    c_.PopupMenuExport->popup(ponto);
 }
 
-void TFormKRQ::ActImprimeFichasExecute() {
-    if (ConcluiRegistroEmEdicao()) ImprimeFichas(RelatorioDeRegistros(), JanelasDoRelatorio());
+void TExportacoesDoKRQ::ActImprimeFichasExecute() {
+    if (janela_.ConcluiRegistroEmEdicao()) ImprimeFichas(janela_.RelatorioDeRegistros(), janela_.JanelasDoRelatorio());
 }
-void TFormKRQ::ActImprimeTabelaExecute() {
-    if (ConcluiRegistroEmEdicao()) ImprimePlanilha(RelatorioDeRegistros(), JanelasDoRelatorio());
+void TExportacoesDoKRQ::ActImprimeTabelaExecute() {
+    if (janela_.ConcluiRegistroEmEdicao())
+        ImprimePlanilha(janela_.RelatorioDeRegistros(), janela_.JanelasDoRelatorio());
 }
-void TFormKRQ::ActImprimeFichaEmBrancoExecute() { ImprimeFicha(true, RelatorioDeRegistros(), JanelasDoRelatorio()); }
-void TFormKRQ::ActImprimirFichaAtualExecute() {
-    if (ConcluiRegistroEmEdicao()) ImprimeFicha(false, RelatorioDeRegistros(), JanelasDoRelatorio());
+void TExportacoesDoKRQ::ActImprimeFichaEmBrancoExecute() {
+    ImprimeFicha(true, janela_.RelatorioDeRegistros(), janela_.JanelasDoRelatorio());
 }
-
-TRelatorioDeRegistros& TRelatoriosDoKRQ::Relatorio() { return janela_.RelatorioDeRegistros(); }
+void TExportacoesDoKRQ::ActImprimirFichaAtualExecute() {
+    if (janela_.ConcluiRegistroEmEdicao())
+        ImprimeFicha(false, janela_.RelatorioDeRegistros(), janela_.JanelasDoRelatorio());
+}
