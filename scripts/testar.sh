@@ -9,7 +9,9 @@ inicio=$SECONDS
 constroi
 echo "construção: $((SECONDS - inicio)) s"
 cd "$raiz/build"
-tarefas="${ORVAN_JOBS:-$(nproc)}"
+# A window test spends about a quarter of its time waiting on the event loop and its timers: half as many tests again
+# as there are cores keep the cores busy.
+tarefas="${ORVAN_JOBS:-$(($(nproc) * 3 / 2))}"
 # The installed tree must stay as the build made it: tests work on copies in temporary folders.
 marca="$(mktemp)"
 registros="$(mktemp -d)"

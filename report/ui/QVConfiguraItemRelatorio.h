@@ -215,9 +215,9 @@ public:
     }
     bool TemNomeDoLaudoAtual() const { return bool(NomeDoLaudoAtual); }
     // The report configuration whose page, header, footer and title options the dialog follows (none: the
-    // form of its windows); gives back the one it replaces, for the caller to put back after its opening.
-    TFormConfiguraRelatorio* TrocaFormDoRelatorio(TFormConfiguraRelatorio* Form) {
-        return std::exchange(FormDoRelatorio, Form);
+    // form of its windows), until the returned guard goes; the dialog may go first.
+    TTrocaNoObjeto<TFormConfiguraRelatorio*> TrocaFormDoRelatorio(TFormConfiguraRelatorio* Form) {
+        return TrocaNoObjeto(*this, FormDoRelatorio, Form);
     }
     // The windows of the program this dialog belongs to: the form it follows when none is given, and the file
     // dialogs. A dialog made by itself follows only the form it is given and has file dialogs of its own.

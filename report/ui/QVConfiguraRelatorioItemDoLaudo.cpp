@@ -77,8 +77,7 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     const uint8_t modo = modoAtual(itens_);
     // The dialog follows this configuration's page, header, footer and title options while it is open.
     TFConfiguraItemRelatorio* dialogo = &Janelas().DialogoDoItem();
-    TFormConfiguraRelatorio* anterior = dialogo->TrocaFormDoRelatorio(this);
-    const auto devolve = qScopeGuard([&] { dialogo->TrocaFormDoRelatorio(anterior); });
+    const auto segue = dialogo->TrocaFormDoRelatorio(this);
     const int r = Item->Tipo >= TipoMulticolinearidade && Item->Tipo <= TipoCurvaNivel
                       ? ConfiguraCaracteristicasDoItemMultiGrafico(*dialogo, Item, modo, lista, RelatorioNaoVisivel)
                       : ConfiguraCaracteristicasDoItem(*dialogo, Item, modo, lista, RelatorioNaoVisivel);

@@ -62,7 +62,7 @@ protected:
         d = std::make_unique<TFConfiguraItemRelatorio>();
         // The report configuration the dialog's preview reads, on the test's own state.
         form = std::make_unique<TFormConfiguraRelatorio>(static_cast<tEstadoDoRelatorio&>(estado), 0);
-        d->TrocaFormDoRelatorio(form.get());
+        segueForm = d->TrocaFormDoRelatorio(form.get());
     }
     void TearDown() override {
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
@@ -102,6 +102,7 @@ protected:
     tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela, planilha};
     std::unique_ptr<TFormConfiguraRelatorio> form;
     std::unique_ptr<TFConfiguraItemRelatorio> d;
+    TTrocaNoObjeto<TFormConfiguraRelatorio*> segueForm;
     std::unique_ptr<tItemLaudo> item;
 };
 
@@ -239,7 +240,7 @@ TEST_F(PaginasDosTestes, RegraDeSaneamentoMudadaERecusadaVoltaAoQueEra) {
     auto form = std::make_unique<TFormConfiguraRelatorio>(itens);
     JanelaQueRecusa janela;
     form->DefineJanelaPrincipal(&janela);
-    d->TrocaFormDoRelatorio(form.get());
+    auto segue = d->TrocaFormDoRelatorio(form.get());
     estado.CriteriosAtivos.critSan = 0;
     estado.CriteriosAtivos.parmSanDPadrao = 2;
     for (const int resposta : {int(mrCancel), int(mrOk)}) {
@@ -261,7 +262,7 @@ TEST_F(PaginasDosTestes, RegraDeSaneamentoMudadaERecusadaVoltaAoQueEra) {
     gravador.Roteiros = {RoteiroDe<TFSignificancias>([](TFSignificancias& f) { f.done(mrYes); })};
     p.BtnConSigOutliers->click();
     EXPECT_EQ(janela.chamadas, 2);
-    d->TrocaFormDoRelatorio(nullptr);
+    segue.Restaura();
     form.reset();
     DefinePastaDoPrograma({});
     DefinePastaDeConfiguracaoDoUsuario({});

@@ -77,7 +77,7 @@ protected:
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         d = &form->Janelas().DialogoDoItem();
-        d->TrocaFormDoRelatorio(form.get());
+        segueForm = d->TrocaFormDoRelatorio(form.get());
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
@@ -86,7 +86,7 @@ protected:
         d->DescartaItemCopia();
         PorDentro(*d).LimpaAbas();
         d->EsqueceRegistrosEditados();
-        d->TrocaFormDoRelatorio(nullptr);
+        segueForm.Restaura();
         PorDentro(*d).EsqueceOriginal();
         form.reset();
         IniPrincipal = antes.principal;
@@ -180,6 +180,7 @@ protected:
     tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela, planilha};
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* d = nullptr;
+    TTrocaNoObjeto<TFormConfiguraRelatorio*> segueForm;
     std::unique_ptr<tItemLaudo> original;
     tItemLaudo* copia = nullptr;
 };

@@ -54,7 +54,7 @@ protected:
         d = std::make_unique<TFConfiguraItemRelatorio>();
         // The report configuration the dialog's preview reads, on the test's own state.
         form = std::make_unique<TFormConfiguraRelatorio>(static_cast<tEstadoDoRelatorio&>(estado), 0);
-        d->TrocaFormDoRelatorio(form.get());
+        segueForm = d->TrocaFormDoRelatorio(form.get());
     }
     void TearDown() override {
         while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
@@ -138,6 +138,7 @@ protected:
 
     std::unique_ptr<TFormConfiguraRelatorio> form;
     std::unique_ptr<TFConfiguraItemRelatorio> d;
+    TTrocaNoObjeto<TFormConfiguraRelatorio*> segueForm;
     std::unique_ptr<tItemLaudo> item;
     TGravadorJanelas gravador;
 };

@@ -97,7 +97,7 @@ protected:
         d = std::make_unique<TFConfiguraItemRelatorio>();
         // The report configuration the dialog's preview reads, on the test's own state.
         form = std::make_unique<TFormConfiguraRelatorio>(static_cast<tEstadoDoRelatorio&>(estado), 0);
-        d->TrocaFormDoRelatorio(form.get());
+        segueForm = d->TrocaFormDoRelatorio(form.get());
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
@@ -164,6 +164,7 @@ protected:
     tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela, planilha};
     std::unique_ptr<TFormConfiguraRelatorio> form;
     std::unique_ptr<TFConfiguraItemRelatorio> d;
+    TTrocaNoObjeto<TFormConfiguraRelatorio*> segueForm;
     std::unique_ptr<tItemLaudo> item;
 };
 
@@ -1010,7 +1011,7 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
     auto form = std::make_unique<TFormConfiguraRelatorio>(itens);
     form->DefineJanelaPrincipal(&janelaPrincipal);
     form->LeOpcoes();
-    d->TrocaFormDoRelatorio(form.get());
+    auto segue = d->TrocaFormDoRelatorio(form.get());
     for (int resposta : {int(mrCancel), int(mrOk)}) {
         SCOPED_TRACE(resposta);
         abre(2);
@@ -1024,7 +1025,7 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
         EXPECT_EQ(pagina, 1);
         EXPECT_EQ(exemplo().isEmpty(), resposta != mrOk);
     }
-    d->TrocaFormDoRelatorio(nullptr);
+    segue.Restaura();
     form.reset();
     DefinePastaDoPrograma({});
     DefinePastaDeConfiguracaoDoUsuario({});

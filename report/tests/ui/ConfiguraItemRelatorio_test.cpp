@@ -103,7 +103,7 @@ protected:
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         dialogo = &form->Janelas().DialogoDoItem();
-        dialogo->TrocaFormDoRelatorio(form.get());
+        segueForm = dialogo->TrocaFormDoRelatorio(form.get());
         // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
         estado.NomeDoArquivoAtual = QString();
         semLaudo = dialogo->DefineNomeDoLaudoAtual([] { return QString(); });
@@ -115,7 +115,7 @@ protected:
         QApplication::processEvents();
         // The dialog goes with the form: it keeps no copy of an item made on the test's context until then.
         dialogo->DescartaItemCopia();
-        dialogo->TrocaFormDoRelatorio(nullptr);
+        segueForm.Restaura();
         semLaudo.Restaura();
         form.reset();
         IniPrincipal = antes.principal;
@@ -166,6 +166,7 @@ protected:
     tContextoDosItens itens{estado, avaliando, modoDoPrograma, estadoDaJanela, planilha};
     std::unique_ptr<TFormConfiguraRelatorio> form;
     TFConfiguraItemRelatorio* dialogo = nullptr;
+    TTrocaNoObjeto<TFormConfiguraRelatorio*> segueForm;
     TTrocaNoObjeto<std::function<QString()>> semLaudo;
 };
 

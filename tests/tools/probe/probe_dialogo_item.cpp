@@ -361,7 +361,7 @@ int dialogoItem(const QStringList& args) {
         // The report configuration the dialog's preview reads: one without items, on the items' state.
         TFormConfiguraRelatorio form(static_cast<tEstadoDoRelatorio&>(estado), 0);
         TFConfiguraItemRelatorio d;
-        d.TrocaFormDoRelatorio(&form);
+        const auto segue = d.TrocaFormDoRelatorio(&form);
         if (!d.PreparaConfiguracaoDoItem(item.get(), modo)) {
             saida = erro(QStringLiteral("dialogo"));
         } else {
