@@ -141,6 +141,8 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai, const tContexto
     setWindowTitle(QStringLiteral("Configurar item "));
     resize(1180, 760);
     NomeDoLaudoAtual = [] { return QString(); };
+    fontes_ = std::make_unique<TFontesDoItem>(static_cast<IDialogoDasFontes&>(*this),
+                                              static_cast<const tControlesDoConfiguraItem&>(*this));
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);

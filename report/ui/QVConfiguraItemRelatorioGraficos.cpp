@@ -877,7 +877,7 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
     PintaCorGradeY(f->EixoY.CorGrade);
     PintaCorGradeX(f->EixoX.CorGrade);
     ActCorCurvaGrafico->setData(QVariant::fromValue<uint>(f->CorLinha));
-    PintaAmostraDeCor(ImageCorCurvaGrafico, f->CorLinha);
+    TFontesDoItem::PintaAmostraDeCor(ImageCorCurvaGrafico, f->CorLinha);
     entradaSemEvento(CBCurvas, IndiceTipoLinha(f->EstiloLinha));
     valorSemEvento(SEditPixelsCurva, f->LarguraLinha);
     MarcaCaixaSemEvento(CBNumerarMarcas, f->RotulosMarcadores);
@@ -1064,17 +1064,17 @@ void TFConfiguraItemRelatorio::DefineCorLinha(uint32_t Cor) {
         reescreve(*this);
     }
     ActCorCurvaGrafico->setData(QVariant::fromValue<uint>(cor));
-    PintaAmostraDeCor(ImageCorCurvaGrafico, cor);
+    TFontesDoItem::PintaAmostraDeCor(ImageCorCurvaGrafico, cor);
 }
 
 void TFConfiguraItemRelatorio::PintaCorGradeX(uint32_t Cor) {
-    PintaAmostraDeCor(EixoX.ImageCorLinha, Cor);
+    TFontesDoItem::PintaAmostraDeCor(EixoX.ImageCorLinha, Cor);
     ComboTipoLinhaGradeX->update();
     ActCorGradeX->setData(QVariant::fromValue<uint>(corRGB(Cor)));
 }
 
 void TFConfiguraItemRelatorio::PintaCorGradeY(uint32_t Cor) {
-    PintaAmostraDeCor(EixoY.ImageCorLinha, Cor);
+    TFontesDoItem::PintaAmostraDeCor(EixoY.ImageCorLinha, Cor);
     ComboTipoLinhaGradeY->update();
     ActCorGradeY->setData(QVariant::fromValue<uint>(corRGB(Cor)));
 }
@@ -1137,7 +1137,7 @@ QPen canetaDoFormato(uint8_t Estilo, TCor Cor, int Largura) {
 void TFConfiguraItemRelatorio::PopCorCurvaGraficoPopup(const QPoint& Ponto) {
     tRegistroGrafico* f = FormatoEmEdicao();
     if (!f) return;
-    const QPoint p = PosicaoDoSeletorDeCor(Ponto);
+    const QPoint p = TFontesDoItem::PosicaoDoSeletorDeCor(Ponto);
     if (SelecionaCorLinha(p.x(), p.y(), canetaDoFormato(f->EstiloLinha, f->CorLinha, f->LarguraLinha), false,
                           f->CorFundoGrafico))
         DefineCorLinha(FSelecionaCor()->CorEscolhida());
@@ -1146,7 +1146,7 @@ void TFConfiguraItemRelatorio::PopCorCurvaGraficoPopup(const QPoint& Ponto) {
 void TFConfiguraItemRelatorio::popCorGradeXPopup(const QPoint& Ponto) {
     tRegistroGrafico* f = FormatoEmEdicao();
     if (!f) return;
-    const QPoint p = PosicaoDoSeletorDeCor(Ponto);
+    const QPoint p = TFontesDoItem::PosicaoDoSeletorDeCor(Ponto);
     if (SelecionaCorLinha(p.x(), p.y(), canetaDoFormato(f->EixoX.EstiloGrade, f->EixoX.CorGrade, f->EixoX.LarguraGrade),
                           true, f->CorFundoGrafico))
         DefineCorGradeX(FSelecionaCor()->CorEscolhida());
@@ -1155,7 +1155,7 @@ void TFConfiguraItemRelatorio::popCorGradeXPopup(const QPoint& Ponto) {
 void TFConfiguraItemRelatorio::popCorGradeYPopup(const QPoint& Ponto) {
     tRegistroGrafico* f = FormatoEmEdicao();
     if (!f) return;
-    const QPoint p = PosicaoDoSeletorDeCor(Ponto);
+    const QPoint p = TFontesDoItem::PosicaoDoSeletorDeCor(Ponto);
     if (SelecionaCorLinha(p.x(), p.y(), canetaDoFormato(f->EixoY.EstiloGrade, f->EixoY.CorGrade, f->EixoY.LarguraGrade),
                           false, f->CorFundoGrafico))
         DefineCorGradeY(FSelecionaCor()->CorEscolhida());
@@ -1622,14 +1622,7 @@ void TFConfiguraItemRelatorio::EditaFonteLegendas(tRegistroFonte* Registro, bool
     if (!f || !Registro) return;
     GBFontesComponentes->setTitle(QStringLiteral("   Fonte e cores  das legendas e escalas do gráfico "));
     MostraPaineisComponente(true, false, false, false);
-    EditaRegistroFonte(Registro, true, 0, ComAlinhamento ? 2 : 0);
-    // The legends are drawn on the legend background, which has its own component.
-    ToolButtonCorFundo->setDefaultAction(AcCorFundoTexto);
-    CorFundoEmEdicao = nullptr;
-    Registro->CorDeFundo = f->CorFundoLegendas;
-    ActCorFundo->setEnabled(false);
-    PintaCorFundo(Registro->CorDeFundo);
-    PintaCorFonte(Registro->Cor);
+    fontes_->EditaLegendas(Registro, f->CorFundoLegendas, ComAlinhamento);
     GBFontesComponentes->setTitle(QStringLiteral("   Fonte e cores  das legendas e escalas do gráfico "));
 }
 
@@ -1639,7 +1632,7 @@ void TFConfiguraItemRelatorio::EditaMarcadores(bool Pontos) {
     MostraPaineisComponente(true, false, !Pontos, Pontos);
     ToolButtonCorFundo->setDefaultAction(ActCorFundo);
     ToolButtonCorFundo->setMenu(PopCorFundo);
-    EditaFonte(&f->FonteMarcadores, Pontos ? &f->CorMarcador : &f->CorBarras, nullptr);
+    fontes_->EditaFonte(&f->FonteMarcadores, Pontos ? &f->CorMarcador : &f->CorBarras, nullptr);
     f->FonteMarcadores.CorDeFundo = f->CorFundoGrafico;
     GBFontesComponentes->setTitle(QStringLiteral(" Fonte, cores e formato das marcas no gráfico "));
 }
@@ -1647,38 +1640,21 @@ void TFConfiguraItemRelatorio::EditaMarcadores(bool Pontos) {
 void TFConfiguraItemRelatorio::EditaLinha() {
     MostraPaineisComponente(false, true, false, false);
     CBCurvas->setProperty(PropEntradaAoEntrar, CBCurvas->currentIndex());
-    FonteEmEdicao = nullptr;
-    CorFundoEmEdicao = nullptr;
-    AlinhamentoEmEdicao = nullptr;
+    fontes_->Esquece();
 }
 
 void TFConfiguraItemRelatorio::EditaCorBlocos(uint32_t* Cor) {
     if (!FormatoEmEdicao() || !Cor) return;
     GBFontesComponentes->setTitle(QStringLiteral(" Blocos dentro do gráfico "));
     MostraPaineisComponente(true, false, true, false);
-    DesabilitaAlinhamento();
-    ActCorFundo->setEnabled(true);
-    ToolButtonCorFundo->setDefaultAction(ActCorFundo);
-    ToolButtonCorFundo->setMenu(PopCorFundo);
-    FonteEmEdicao = nullptr;
-    CorFundoEmEdicao = Cor;
-    PintaCorFundo(*Cor);
-    PintaCorFonte(corRGB(uint32_t(QApplication::palette().color(QPalette::Button).rgb()) & 0xFFFFFF));
+    fontes_->EditaCorDosBlocos(Cor);
 }
 
 void TFConfiguraItemRelatorio::EditaCorBlocosSemFonte(uint32_t* Cor) {
     if (!FormatoEmEdicao() || !Cor) return;
     GBFontesComponentes->setTitle(QStringLiteral(" Blocos dentro do gráfico "));
     MostraPaineisComponente(true, false, false, false);
-    ActCorFundo->setEnabled(true);
-    DesabilitaFonte();
-    DesabilitaAlinhamento();
-    ToolButtonCorFundo->setDefaultAction(ActCorFundo);
-    ToolButtonCorFundo->setMenu(PopCorFundo);
-    FonteEmEdicao = nullptr;
-    AlinhamentoEmEdicao = nullptr;
-    CorFundoEmEdicao = Cor;
-    PintaCorFundo(*Cor);
+    fontes_->EditaCorSemFonte(Cor);
 }
 
 void TFConfiguraItemRelatorio::MostraCorLinha(bool Mostra) {

@@ -519,15 +519,15 @@ TEST_F(PaginaDeGraficos, ComponentesDoGrafico) {
     EXPECT_EQ(d->Controles().ActCorFundo->data().toUInt(), 0x123456u);
     d->hide();
     ASSERT_TRUE(seleciona(d->Controles().TabSet_2, QStringLiteral("Borda do gráfico")));
-    PorDentro(*d).DefineCorFundo(0x654321);
+    PorDentro(*d).Fontes().DefineCorFundo(0x654321);
     EXPECT_EQ(copia().CorFundoLegendas, 0x654321u);
     ASSERT_TRUE(seleciona(d->Controles().TabSet_1, QStringLiteral("Índices")));
     EXPECT_FALSE(d->Controles().PNL_ConfgiMarcas->isHidden());
-    EXPECT_EQ(d->FonteEditada(), &copia().FonteMarcadores);
-    PorDentro(*d).DefineCorFundo(0x0000AA);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia().FonteMarcadores);
+    PorDentro(*d).Fontes().DefineCorFundo(0x0000AA);
     EXPECT_EQ(copia().CorMarcador, 0x0000AAu);
     ASSERT_TRUE(seleciona(d->Controles().TabSet_2, QStringLiteral("Escala eixo Y")));
-    EXPECT_EQ(d->FonteEditada(), &copia().EixoY.FonteNumeros);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia().EixoY.FonteNumeros);
     EXPECT_EQ(original().CorLinha, 255u);
 }
 
