@@ -7,6 +7,7 @@
 // kinds in QVConfiguraItemRelatorioOpcoes.cpp and the component tabs and title in
 // QVConfiguraItemRelatorioFontes.cpp; the font toolbar's records and commands are TFontesDoItem's.
 #include "report/ui/ControlesDosGraficos.h"
+#include "report/ui/CoresDoGrafico.h"
 #include "report/ui/FontesDoItem.h"
 #include "report/ui/PartesDoDialogoDoItem.h"
 #include "base/core/TrocaNoObjeto.h"
@@ -190,7 +191,8 @@ class TFConfiguraItemRelatorio : public QDialog,
                                  private tControlesDoConfiguraItem,
                                  private tControlesDosGraficos,
                                  private IDialogoDasPaginasDoItem,
-                                 private IDialogoDasFontes {
+                                 private IDialogoDasFontes,
+                                 private IDialogoDasCoresDoGrafico {
     Q_OBJECT
 public:
     // Itens: the report items' context whose mode the kept settings follow while no item is open and no report
@@ -343,7 +345,7 @@ private:
     // The bullet styles the preview holds.
     const QStringList& EstilosDoExemploAtual() const { return EstilosDoExemplo; }
     // The chart format the chart controls edit: none unless the working copy is a chart item with a current chart.
-    tRegistroGrafico* FormatoEmEdicao() const;
+    tRegistroGrafico* FormatoEmEdicao() const override;
     // The list index of the chart a tab shows (-1 none).
     int GraficoDaAba(int Aba) const;
     // Whether a chart tab is being dragged.
@@ -425,19 +427,10 @@ private:
     void CarregaEixoY(tRegistroGrafico* Formato, bool SimbolicaPermitida);
     // Shows the size panel and exactly these chart panels, top down; their controls enabled by the flag.
     void MostraPaineisGrafico(const QList<QWidget*>& Paineis, bool Habilita);
-    void CompactaGrades();
-    void ExpandeGrades();
     void HabilitaEixoX(bool Habilita);
     void HabilitaEixoY(bool Habilita);
     // Whether the sample column of the configured item's spreadsheet holds a qualitative, dichotomic or date variable.
     bool VariavelDeEscalaSimbolica(int Coluna) const;
-    void DefineCorLinha(uint32_t Cor);
-    void DefineCorGradeX(uint32_t Cor);
-    void DefineCorGradeY(uint32_t Cor);
-    void PintaCorGradeX(uint32_t Cor);
-    void PintaCorGradeY(uint32_t Cor);
-    void DefineCorFundoGrafico(uint32_t Cor);
-    void DefineCorFundoLegendas(uint32_t Cor);
     void CarregaMarcas();
     void AplicaEscalaX(tRegistroGrafico* Formato);
     void AplicaEscalaY(tRegistroGrafico* Formato);
@@ -530,6 +523,8 @@ private:
     void MostraPaineisComponente(bool Fontes, bool Curva, bool Barras, bool Marcas) override;
     // The font toolbar: the records it edits and its commands.
     std::unique_ptr<TFontesDoItem> fontes_;
+    // The chart's curve and grid colours and the grid groups' layout.
+    std::unique_ptr<TCoresDoGrafico> cores_;
 
     // What the main window gives the dialog.
     // The name of the main window's current report (its tab), empty without one: the export proposes it.
@@ -615,12 +610,6 @@ private:
     void BtnTabelaAEsquerdaClick();
     void BtnTabelaCentroClick();
     void BtnTabelaADireitaClick();
-    void ActCorCurvaGraficoExecute();
-    void ActCorGradeXExecute();
-    void ActCorGradeYExecute();
-    void PopCorCurvaGraficoPopup(const QPoint& Ponto);
-    void popCorGradeXPopup(const QPoint& Ponto);
-    void popCorGradeYPopup(const QPoint& Ponto);
     void CBNumerarMarcasClick(QCheckBox* Caixa);
     void PosicaoDoGraficoClick(uint8_t Posicao);
     void CBEscalaXAutoClick();

@@ -502,7 +502,7 @@ TEST_F(PaginaDeGraficos, ComponentesDoGrafico) {
     ASSERT_TRUE(seleciona(d->Controles().TabSet_1, QStringLiteral("Curva do gráfico")));
     EXPECT_FALSE(d->Controles().PNL_ConfigCurva->isHidden());
     EXPECT_TRUE(d->Controles().PNL_ConfigFontes->isHidden());
-    PorDentro(*d).DefineCorLinha(0x00FF00);
+    PorDentro(*d).CoresDoGrafico().DefineCorLinha(0x00FF00);
     EXPECT_EQ(copia().CorLinha, 0x00FF00u);
     // The chart's background through the background button's arrow, as a user picks it. Shown, the dialog puts the
     // focus in the title edit, which selects the title: the component is selected afterwards.

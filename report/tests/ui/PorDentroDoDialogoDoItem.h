@@ -59,7 +59,8 @@ template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
                                bool Destaques) {
         d.CarregaFormatoGrafico(Formato, Corpo, Barras, Curva, Comentarios, Destaques);
     }
-    void DefineCorLinha(uint32_t Cor) { d.DefineCorLinha(Cor); }
+    // The chart's curve and grid colours.
+    TCoresDoGrafico& CoresDoGrafico() { return *d.cores_; }
     void MontaAbasGraficos() { d.MontaAbasGraficos(); }
     void Replica(TFConfiguraItemRelatorio::tReplicacao Parte) { d.Replica(Parte); }
 };
