@@ -141,6 +141,10 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai, const tContexto
     setWindowTitle(QStringLiteral("Configurar item "));
     resize(1180, 760);
     NomeDoLaudoAtual = [] { return QString(); };
+    fontes_ = std::make_unique<TFontesDoItem>(static_cast<IDialogoDasFontes&>(*this),
+                                              static_cast<const tControlesDoConfiguraItem&>(*this));
+    cores_ = std::make_unique<TCoresDoGrafico>(static_cast<IDialogoDasCoresDoGrafico&>(*this),
+                                               static_cast<const tControlesDosGraficos&>(*this));
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
@@ -1051,7 +1055,7 @@ void TFConfiguraItemRelatorio::CriaItemCopia(tItemLaudo* Item, uint8_t Modo) {
 
 void TFConfiguraItemRelatorio::DescartaItemCopia() {
     // The grid groups of the surfaces and contour curves come back to their full layout for the next item.
-    if (ItemCopia && (ItemCopia->Tipo == TipoRegressao3D || ItemCopia->Tipo == TipoCurvaNivel)) ExpandeGrades();
+    if (ItemCopia && (ItemCopia->Tipo == TipoRegressao3D || ItemCopia->Tipo == TipoCurvaNivel)) cores_->ExpandeGrades();
     ItemCopia.reset();
     ListaDoExemplo = nullptr;
 }

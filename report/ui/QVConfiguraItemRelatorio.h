@@ -4,9 +4,11 @@
 // back to the item (and to its family, or to every item). One instance lives from start-up to the end of the
 // program; every opening reloads its controls. Its members are defined in several files: the frame, the entry
 // routines, the preview and the apply commands here (QVConfiguraItemRelatorio*.cpp), the option pages of the
-// kinds in QVConfiguraItemRelatorioOpcoes.cpp and the component fonts, colours and title in
-// QVConfiguraItemRelatorioFontes.cpp.
+// kinds in QVConfiguraItemRelatorioOpcoes.cpp and the component tabs and title in
+// QVConfiguraItemRelatorioFontes.cpp; the font toolbar's records and commands are TFontesDoItem's.
 #include "report/ui/ControlesDosGraficos.h"
+#include "report/ui/CoresDoGrafico.h"
+#include "report/ui/FontesDoItem.h"
 #include "report/ui/PartesDoDialogoDoItem.h"
 #include "base/core/TrocaNoObjeto.h"
 
@@ -188,7 +190,9 @@ struct tControlesDoConfiguraItem {
 class TFConfiguraItemRelatorio : public QDialog,
                                  private tControlesDoConfiguraItem,
                                  private tControlesDosGraficos,
-                                 private IDialogoDasPaginasDoItem {
+                                 private IDialogoDasPaginasDoItem,
+                                 private IDialogoDasFontes,
+                                 private IDialogoDasCoresDoGrafico {
     Q_OBJECT
 public:
     // Itens: the report items' context whose mode the kept settings follow while no item is open and no report
@@ -242,17 +246,6 @@ public:
     tItemLaudo* Original() const override { return ItemOriginal; }
     // The report configuration's master item list, for the apply-to-many commands.
     void DefineListaItens(std::vector<tItemLaudo*> Lista) { ListaItens = std::move(Lista); }
-    // The records the font commands change (none while nothing is selected).
-    tRegistroFonte* FonteEditada() const { return FonteEmEdicao; }
-    uint8_t* AlinhamentoEditado() const { return AlinhamentoEmEdicao; }
-    // Forgets the records the font commands change (they point into the working copy).
-    void EsqueceRegistrosEditados() {
-        FonteEmEdicao = nullptr;
-        CorFundoEmEdicao = nullptr;
-        AlinhamentoEmEdicao = nullptr;
-    }
-    // Forgets each of them that lies outside the working copy's records.
-    void ValidaRegistrosEditados();
 
     // --- loading an item without the entry routines (the preview alone, as the probe and the tests do)
     bool PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo);
@@ -320,7 +313,6 @@ public:
     void GravaConfiguracoes();
     // The tab a row has selected, -1 none.
     static int AbaSelecionada(const QTabBar* Aba);
-    static void PintaAmostraDeCor(QLabel* Imagem, uint32_t Cor);
     // The resolution box's entry of a resolution; the resolution is brought to the entry's.
     static int IndiceResolucao(int32_t& Dpi);
     static int ResolucaoDoIndice(int Indice);
@@ -352,10 +344,8 @@ private:
     bool MostraProgressoDaAplicacao() const { return ProgressoAplicacao != nullptr; }
     // The bullet styles the preview holds.
     const QStringList& EstilosDoExemploAtual() const { return EstilosDoExemplo; }
-    // The background colour the font commands change (none while nothing is selected).
-    uint32_t* CorFundoEditada() const { return CorFundoEmEdicao; }
     // The chart format the chart controls edit: none unless the working copy is a chart item with a current chart.
-    tRegistroGrafico* FormatoEmEdicao() const;
+    tRegistroGrafico* FormatoEmEdicao() const override;
     // The list index of the chart a tab shows (-1 none).
     int GraficoDaAba(int Aba) const;
     // Whether a chart tab is being dragged.
@@ -422,22 +412,7 @@ private:
     void MontaComandosDeFonte();
     // Selects a tab (-1: none) without running the row's change; nothing for an index past the last tab.
     void SelecionaAbaSemEvento(QTabBar* Aba, int Indice);
-    // TipoBotaoFundo: 0 ActCorFundo with PopCorFundo, 1 AcCorFundoTexto with PopCorFundoTexto, 2 ActCorFundo with
-    // PopCorFundoTexto; ModoAlinhamento: 0 none, 1 all four, 2 all but justified.
-    void EditaRegistroFonte(tRegistroFonte* Registro, bool FundoEditavel, int TipoBotaoFundo, int ModoAlinhamento);
-    void EditaFonte(tRegistroFonte* Registro, uint32_t* CorFundo, uint8_t* Alinhamento);
-    void MostraPaineisComponente(bool Fontes, bool Curva, bool Barras, bool Marcas);
     void LarguraCombosFonte(int LarguraNome, int LarguraTamanho);
-    void HabilitaFonte();
-    void DesabilitaFonte();
-    void HabilitaAlinhamento();
-    void DesabilitaAlinhamento();
-    void DefineCorFonte(uint32_t Cor);
-    void DefineCorFundo(uint32_t Cor);
-    void PintaCorFonte(uint32_t Cor);
-    void PintaCorFundo(uint32_t Cor);
-    // Where the colour window opens for a drop-down at Ponto (screen coordinates): kept on the screen.
-    QPoint PosicaoDoSeletorDeCor(const QPoint& Ponto) const;
 
     // --- chart pages: size, resolution, axes, appearance (QVConfiguraItemRelatorioGraficos.cpp)
     // Builds the chart page and the chart sub-panels of the component group; run once by the constructor.
@@ -452,19 +427,10 @@ private:
     void CarregaEixoY(tRegistroGrafico* Formato, bool SimbolicaPermitida);
     // Shows the size panel and exactly these chart panels, top down; their controls enabled by the flag.
     void MostraPaineisGrafico(const QList<QWidget*>& Paineis, bool Habilita);
-    void CompactaGrades();
-    void ExpandeGrades();
     void HabilitaEixoX(bool Habilita);
     void HabilitaEixoY(bool Habilita);
     // Whether the sample column of the configured item's spreadsheet holds a qualitative, dichotomic or date variable.
     bool VariavelDeEscalaSimbolica(int Coluna) const;
-    void DefineCorLinha(uint32_t Cor);
-    void DefineCorGradeX(uint32_t Cor);
-    void DefineCorGradeY(uint32_t Cor);
-    void PintaCorGradeX(uint32_t Cor);
-    void PintaCorGradeY(uint32_t Cor);
-    void DefineCorFundoGrafico(uint32_t Cor);
-    void DefineCorFundoLegendas(uint32_t Cor);
     void CarregaMarcas();
     void AplicaEscalaX(tRegistroGrafico* Formato);
     void AplicaEscalaY(tRegistroGrafico* Formato);
@@ -551,6 +517,14 @@ private:
     QWidget* painelNomeado(tPainelDoItem Painel) const;
     QTabBar* abasNomeadas(tAbasDoItem Linha) const;
     QCheckBox* caixaNomeada(tCaixaDoItem Caixa) const;
+    // What the font toolbar asks of the dialog.
+    bool RegistroDaCopia(const void* Endereco) const override;
+    void ReescreveAposMudanca() override;
+    void MostraPaineisComponente(bool Fontes, bool Curva, bool Barras, bool Marcas) override;
+    // The font toolbar: the records it edits and its commands.
+    std::unique_ptr<TFontesDoItem> fontes_;
+    // The chart's curve and grid colours and the grid groups' layout.
+    std::unique_ptr<TCoresDoGrafico> cores_;
 
     // What the main window gives the dialog.
     // The name of the main window's current report (its tab), empty without one: the export proposes it.
@@ -589,11 +563,6 @@ private:
     std::function<QStringList()> FontesInstaladas;
     // Where the item is printed: the print dialog's printer unless a test sets another.
     std::function<bool(QPrinter& Impressora)> PreparaImpressora;
-    // The records the font commands change, inside the working copy (none while nothing is selected): the font
-    // record, the colour the background command changes, the alignment byte the alignment commands show.
-    tRegistroFonte* FonteEmEdicao = nullptr;
-    uint32_t* CorFundoEmEdicao = nullptr;
-    uint8_t* AlinhamentoEmEdicao = nullptr;
 
     // --- the commands' handlers, in the groups above: the dialog's actions, buttons and boxes run them, wired
     // where the dialog builds its controls.
@@ -630,20 +599,6 @@ private:
     void CBMostrarDestaquesClick(QObject* Sender);
     void CBDestacarVariaveisClick();
     void CBDestacarNormaAssociadaClick();
-    void ActNegritoExecute();
-    void ActItalicoExecute();
-    void ActSublinhadoExecute();
-    void ActRiscadoExecute();
-    void ActLeftAlignExecute();
-    void ActCenterAlignExecute();
-    void ActRightAlignExecute();
-    void ActFullAlignExecute();
-    void ActCorFonteExecute();
-    void ActCorFundoExecute();
-    void AcCorFundoTextoExecute();
-    // Run by the font boxes' own keys and lists.
-    void ActMudaFonteExecute();
-    void ActMudaSizeFontExecute();
     // Entering and leaving the title edit, reached through the filter on its focus and keys.
     class FiltroFontes;
     void EditTituloAlternativoEnter();
@@ -655,12 +610,6 @@ private:
     void BtnTabelaAEsquerdaClick();
     void BtnTabelaCentroClick();
     void BtnTabelaADireitaClick();
-    void ActCorCurvaGraficoExecute();
-    void ActCorGradeXExecute();
-    void ActCorGradeYExecute();
-    void PopCorCurvaGraficoPopup(const QPoint& Ponto);
-    void popCorGradeXPopup(const QPoint& Ponto);
-    void popCorGradeYPopup(const QPoint& Ponto);
     void CBNumerarMarcasClick(QCheckBox* Caixa);
     void PosicaoDoGraficoClick(uint8_t Posicao);
     void CBEscalaXAutoClick();
@@ -685,11 +634,7 @@ private:
     void StatusBarResize();
     // A tab row's change: selects the new tab's component (nothing for -1).
     void TabSetChange(QTabBar* Aba, int NovaAba);
-    // The drop-downs of the colour buttons, at their screen point: reached through the buttons' arrows.
     class FiltroCombosGrafico;
-    void PopCorFontePopup(const QPoint& Ponto);
-    void PopCorFundoPopup(const QPoint& Ponto);
-    void PopCorFundoTextoPopup(const QPoint& Ponto);
     // The chart page's controls: their signals, their exits and keys (through FiltroCombosGrafico for the boxes).
     void SEditPixelsCurvaChange();
     void CBMarcasExit();

@@ -13,6 +13,7 @@
 #include "base/ui/Construtores.h"
 #include "base/ui/QVSelecionaCor.h"
 #include "base/ui/QvImagens.h"
+#include "report/ui/CoresDoGrafico.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report_items/core/ItemGrafico.h"
 #include "report_items/core/ItensMultiGraficos.h"
@@ -88,9 +89,6 @@ void entradaSemEvento(QComboBox* c, int Indice) {
     const QSignalBlocker b(c);
     c->setCurrentIndex(Indice);
 }
-
-// The settings keep colours as plain RGB values.
-TCor corRGB(uint32_t Cor) { return Cor & 0x00FFFFFF; }
 
 // How a kind lays out an axis group: every control, decimals and alignment hidden, also the hide-scale box hidden,
 // decimals only hidden, or no group.
@@ -582,20 +580,20 @@ void TFConfiguraItemRelatorio::ligaPaginaGraficos() {
     ComboFontNomes->installEventFilter(filtro);
     if (ComboFontNomes->lineEdit()) ComboFontNomes->lineEdit()->installEventFilter(filtro);
     connect(SEditPixelsCurva, &QSpinBox::valueChanged, this, [this] { SEditPixelsCurvaChange(); });
-    connect(ActCorCurvaGrafico, &QAction::triggered, this, [this] { ActCorCurvaGraficoExecute(); });
-    connect(ActCorGradeX, &QAction::triggered, this, [this] { ActCorGradeXExecute(); });
-    connect(ActCorGradeY, &QAction::triggered, this, [this] { ActCorGradeYExecute(); });
+    connect(ActCorCurvaGrafico, &QAction::triggered, this, [this] { cores_->AplicaCorLinha(); });
+    connect(ActCorGradeX, &QAction::triggered, this, [this] { cores_->AplicaCorGradeX(); });
+    connect(ActCorGradeY, &QAction::triggered, this, [this] { cores_->AplicaCorGradeY(); });
     // A drop-down arrow opens the line colour window instead of a list.
-    auto ligaSuspenso = [this](QMenu* Menu, QToolButton* Botao, void (TFConfiguraItemRelatorio::*Abre)(const QPoint&)) {
+    auto ligaSuspenso = [this](QMenu* Menu, QToolButton* Botao, void (TCoresDoGrafico::*Abre)(const QPoint&)) {
         connect(Menu, &QMenu::aboutToShow, this, [this, Menu, Botao, Abre] {
             QTimer::singleShot(0, Menu, &QMenu::close);
             const QPoint ponto = Botao->mapToGlobal(QPoint(0, Botao->height()));
-            QTimer::singleShot(0, this, [this, Abre, ponto] { (this->*Abre)(ponto); });
+            QTimer::singleShot(0, this, [this, Abre, ponto] { (cores_.get()->*Abre)(ponto); });
         });
     };
-    ligaSuspenso(PopCorCurvaGrafico, BotaoCorCurvaGrafico, &TFConfiguraItemRelatorio::PopCorCurvaGraficoPopup);
-    ligaSuspenso(EixoX.PopCorGrade, EixoX.BotaoCorGrade, &TFConfiguraItemRelatorio::popCorGradeXPopup);
-    ligaSuspenso(EixoY.PopCorGrade, EixoY.BotaoCorGrade, &TFConfiguraItemRelatorio::popCorGradeYPopup);
+    ligaSuspenso(PopCorCurvaGrafico, BotaoCorCurvaGrafico, &TCoresDoGrafico::EscolheCorLinha);
+    ligaSuspenso(EixoX.PopCorGrade, EixoX.BotaoCorGrade, &TCoresDoGrafico::EscolheCorGradeX);
+    ligaSuspenso(EixoY.PopCorGrade, EixoY.BotaoCorGrade, &TCoresDoGrafico::EscolheCorGradeY);
     connect(CBNumerarMarcas, &QCheckBox::clicked, this, [this] { CBNumerarMarcasClick(CBNumerarMarcas); });
     connect(CBMostrarValoesRotulos, &QCheckBox::clicked, this,
             [this] { CBNumerarMarcasClick(CBMostrarValoesRotulos); });
@@ -874,10 +872,10 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
     BtnGraficoADireita->setChecked(f->Alinhamento == 2);
     BtnGraficoCentro->setChecked(f->Alinhamento != 0 && f->Alinhamento != 2);
     CarregaMarcas();
-    PintaCorGradeY(f->EixoY.CorGrade);
-    PintaCorGradeX(f->EixoX.CorGrade);
+    cores_->PintaCorGradeY(f->EixoY.CorGrade);
+    cores_->PintaCorGradeX(f->EixoX.CorGrade);
     ActCorCurvaGrafico->setData(QVariant::fromValue<uint>(f->CorLinha));
-    PintaAmostraDeCor(ImageCorCurvaGrafico, f->CorLinha);
+    TFontesDoItem::PintaAmostraDeCor(ImageCorCurvaGrafico, f->CorLinha);
     entradaSemEvento(CBCurvas, IndiceTipoLinha(f->EstiloLinha));
     valorSemEvento(SEditPixelsCurva, f->LarguraLinha);
     MarcaCaixaSemEvento(CBNumerarMarcas, f->RotulosMarcadores);
@@ -920,7 +918,7 @@ void TFConfiguraItemRelatorio::CarregaEixoX(tRegistroGrafico* Formato, bool Simb
     CarregandoItem = true;
     const auto volta = qScopeGuard([&] { CarregandoItem = carregando; });
     carregaEixo(*this, EixoX, Formato->EixoX, SimbolicaPermitida);
-    PintaCorGradeX(Formato->EixoX.CorGrade);
+    cores_->PintaCorGradeX(Formato->EixoX.CorGrade);
     AplicaEscalaX(Formato);
 }
 
@@ -930,7 +928,7 @@ void TFConfiguraItemRelatorio::CarregaEixoY(tRegistroGrafico* Formato, bool Simb
     CarregandoItem = true;
     const auto volta = qScopeGuard([&] { CarregandoItem = carregando; });
     carregaEixo(*this, EixoY, Formato->EixoY, SimbolicaPermitida);
-    PintaCorGradeY(Formato->EixoY.CorGrade);
+    cores_->PintaCorGradeY(Formato->EixoY.CorGrade);
     AplicaEscalaY(Formato);
 }
 
@@ -955,26 +953,6 @@ void habilitaEixo(tControlesDosGraficos::tGrupoEixo& g, bool h) {
 
 void TFConfiguraItemRelatorio::HabilitaEixoX(bool Habilita) { habilitaEixo(EixoX, Habilita); }
 void TFConfiguraItemRelatorio::HabilitaEixoY(bool Habilita) { habilitaEixo(EixoY, Habilita); }
-
-void TFConfiguraItemRelatorio::CompactaGrades() {
-    for (tGrupoEixo* g : {&EixoX, &EixoY}) {
-        g->ToolBarEscala->hide();
-        g->Centrar->hide();
-        g->GrFreqGrade->move(g->GrFreqGrade->x(), 24);
-        g->LabelFreq->move(g->LabelFreq->x(), 26);
-        g->GrupoGrade->setGeometry(g->GrupoGrade->x(), 34, g->GrupoGrade->width(), 60);
-    }
-}
-
-void TFConfiguraItemRelatorio::ExpandeGrades() {
-    for (tGrupoEixo* g : {&EixoX, &EixoY}) {
-        g->ToolBarEscala->show();
-        g->Centrar->show();
-        g->GrFreqGrade->move(g->GrFreqGrade->x(), 48);
-        g->LabelFreq->move(g->LabelFreq->x(), 50);
-        g->GrupoGrade->setGeometry(g->GrupoGrade->x(), 20, g->GrupoGrade->width(), 74);
-    }
-}
 
 // ---------------------------------------------------------------- axis groups and names
 
@@ -1050,115 +1028,6 @@ void TFConfiguraItemRelatorio::MostraNomesDosEixos(const QString& NomeX, const Q
         g->ShapeShadow->setVisible(!nome.isEmpty());
         g->ShapeShadow->stackUnder(g->PanelNomeVariavel);
     }
-}
-
-// ---------------------------------------------------------------- colours
-
-void TFConfiguraItemRelatorio::DefineCorLinha(uint32_t Cor) {
-    const TCor cor = corRGB(Cor);
-    tRegistroGrafico* f = FormatoEmEdicao();
-    if (!f) return;
-    if (f->CorLinha != cor) {
-        f->CorLinha = cor;
-        CBCurvas->update();
-        reescreve(*this);
-    }
-    ActCorCurvaGrafico->setData(QVariant::fromValue<uint>(cor));
-    PintaAmostraDeCor(ImageCorCurvaGrafico, cor);
-}
-
-void TFConfiguraItemRelatorio::PintaCorGradeX(uint32_t Cor) {
-    PintaAmostraDeCor(EixoX.ImageCorLinha, Cor);
-    ComboTipoLinhaGradeX->update();
-    ActCorGradeX->setData(QVariant::fromValue<uint>(corRGB(Cor)));
-}
-
-void TFConfiguraItemRelatorio::PintaCorGradeY(uint32_t Cor) {
-    PintaAmostraDeCor(EixoY.ImageCorLinha, Cor);
-    ComboTipoLinhaGradeY->update();
-    ActCorGradeY->setData(QVariant::fromValue<uint>(corRGB(Cor)));
-}
-
-void TFConfiguraItemRelatorio::DefineCorGradeX(uint32_t Cor) {
-    const TCor cor = corRGB(Cor);
-    tRegistroGrafico* f = FormatoEmEdicao();
-    if (!f) return;
-    if (f->EixoX.CorGrade != cor) {
-        f->EixoX.CorGrade = cor;
-        PintaCorGradeX(cor);
-        reescreve(*this);
-    }
-    ActCorGradeX->setData(QVariant::fromValue<uint>(cor));
-}
-
-void TFConfiguraItemRelatorio::DefineCorGradeY(uint32_t Cor) {
-    const TCor cor = corRGB(Cor);
-    tRegistroGrafico* f = FormatoEmEdicao();
-    if (!f) return;
-    if (f->EixoY.CorGrade != cor) {
-        f->EixoY.CorGrade = cor;
-        PintaCorGradeY(cor);
-        reescreve(*this);
-    }
-    ActCorGradeY->setData(QVariant::fromValue<uint>(cor));
-}
-
-void TFConfiguraItemRelatorio::DefineCorFundoGrafico(uint32_t Cor) {
-    tRegistroGrafico* f = FormatoEmEdicao();
-    if (!f || f->CorFundoGrafico == corRGB(Cor)) return;
-    f->CorFundoGrafico = corRGB(Cor);
-    reescreve(*this);
-}
-
-void TFConfiguraItemRelatorio::DefineCorFundoLegendas(uint32_t Cor) {
-    tRegistroGrafico* f = FormatoEmEdicao();
-    if (!f || f->CorFundoLegendas == corRGB(Cor)) return;
-    f->CorFundoLegendas = corRGB(Cor);
-    reescreve(*this);
-}
-
-void TFConfiguraItemRelatorio::ActCorCurvaGraficoExecute() { DefineCorLinha(ActCorCurvaGrafico->data().toUInt()); }
-void TFConfiguraItemRelatorio::ActCorGradeXExecute() { DefineCorGradeX(ActCorGradeX->data().toUInt()); }
-void TFConfiguraItemRelatorio::ActCorGradeYExecute() { DefineCorGradeY(ActCorGradeY->data().toUInt()); }
-
-namespace {
-
-QPen canetaDoFormato(uint8_t Estilo, TCor Cor, int Largura) {
-    static constexpr Qt::PenStyle Estilos[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
-                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
-    QPen p(CorParaQColor(Cor));
-    p.setStyle(Estilo < std::size(Estilos) ? Estilos[Estilo] : Qt::SolidLine);
-    p.setWidth(std::max(1, Largura));
-    return p;
-}
-
-} // namespace
-
-void TFConfiguraItemRelatorio::PopCorCurvaGraficoPopup(const QPoint& Ponto) {
-    tRegistroGrafico* f = FormatoEmEdicao();
-    if (!f) return;
-    const QPoint p = PosicaoDoSeletorDeCor(Ponto);
-    if (SelecionaCorLinha(p.x(), p.y(), canetaDoFormato(f->EstiloLinha, f->CorLinha, f->LarguraLinha), false,
-                          f->CorFundoGrafico))
-        DefineCorLinha(FSelecionaCor()->CorEscolhida());
-}
-
-void TFConfiguraItemRelatorio::popCorGradeXPopup(const QPoint& Ponto) {
-    tRegistroGrafico* f = FormatoEmEdicao();
-    if (!f) return;
-    const QPoint p = PosicaoDoSeletorDeCor(Ponto);
-    if (SelecionaCorLinha(p.x(), p.y(), canetaDoFormato(f->EixoX.EstiloGrade, f->EixoX.CorGrade, f->EixoX.LarguraGrade),
-                          true, f->CorFundoGrafico))
-        DefineCorGradeX(FSelecionaCor()->CorEscolhida());
-}
-
-void TFConfiguraItemRelatorio::popCorGradeYPopup(const QPoint& Ponto) {
-    tRegistroGrafico* f = FormatoEmEdicao();
-    if (!f) return;
-    const QPoint p = PosicaoDoSeletorDeCor(Ponto);
-    if (SelecionaCorLinha(p.x(), p.y(), canetaDoFormato(f->EixoY.EstiloGrade, f->EixoY.CorGrade, f->EixoY.LarguraGrade),
-                          false, f->CorFundoGrafico))
-        DefineCorGradeY(FSelecionaCor()->CorEscolhida());
 }
 
 // ---------------------------------------------------------------- curve, marks, position
@@ -1622,14 +1491,7 @@ void TFConfiguraItemRelatorio::EditaFonteLegendas(tRegistroFonte* Registro, bool
     if (!f || !Registro) return;
     GBFontesComponentes->setTitle(QStringLiteral("   Fonte e cores  das legendas e escalas do gráfico "));
     MostraPaineisComponente(true, false, false, false);
-    EditaRegistroFonte(Registro, true, 0, ComAlinhamento ? 2 : 0);
-    // The legends are drawn on the legend background, which has its own component.
-    ToolButtonCorFundo->setDefaultAction(AcCorFundoTexto);
-    CorFundoEmEdicao = nullptr;
-    Registro->CorDeFundo = f->CorFundoLegendas;
-    ActCorFundo->setEnabled(false);
-    PintaCorFundo(Registro->CorDeFundo);
-    PintaCorFonte(Registro->Cor);
+    fontes_->EditaLegendas(Registro, f->CorFundoLegendas, ComAlinhamento);
     GBFontesComponentes->setTitle(QStringLiteral("   Fonte e cores  das legendas e escalas do gráfico "));
 }
 
@@ -1639,7 +1501,7 @@ void TFConfiguraItemRelatorio::EditaMarcadores(bool Pontos) {
     MostraPaineisComponente(true, false, !Pontos, Pontos);
     ToolButtonCorFundo->setDefaultAction(ActCorFundo);
     ToolButtonCorFundo->setMenu(PopCorFundo);
-    EditaFonte(&f->FonteMarcadores, Pontos ? &f->CorMarcador : &f->CorBarras, nullptr);
+    fontes_->EditaFonte(&f->FonteMarcadores, Pontos ? &f->CorMarcador : &f->CorBarras, nullptr);
     f->FonteMarcadores.CorDeFundo = f->CorFundoGrafico;
     GBFontesComponentes->setTitle(QStringLiteral(" Fonte, cores e formato das marcas no gráfico "));
 }
@@ -1647,38 +1509,21 @@ void TFConfiguraItemRelatorio::EditaMarcadores(bool Pontos) {
 void TFConfiguraItemRelatorio::EditaLinha() {
     MostraPaineisComponente(false, true, false, false);
     CBCurvas->setProperty(PropEntradaAoEntrar, CBCurvas->currentIndex());
-    FonteEmEdicao = nullptr;
-    CorFundoEmEdicao = nullptr;
-    AlinhamentoEmEdicao = nullptr;
+    fontes_->Esquece();
 }
 
 void TFConfiguraItemRelatorio::EditaCorBlocos(uint32_t* Cor) {
     if (!FormatoEmEdicao() || !Cor) return;
     GBFontesComponentes->setTitle(QStringLiteral(" Blocos dentro do gráfico "));
     MostraPaineisComponente(true, false, true, false);
-    DesabilitaAlinhamento();
-    ActCorFundo->setEnabled(true);
-    ToolButtonCorFundo->setDefaultAction(ActCorFundo);
-    ToolButtonCorFundo->setMenu(PopCorFundo);
-    FonteEmEdicao = nullptr;
-    CorFundoEmEdicao = Cor;
-    PintaCorFundo(*Cor);
-    PintaCorFonte(corRGB(uint32_t(QApplication::palette().color(QPalette::Button).rgb()) & 0xFFFFFF));
+    fontes_->EditaCorDosBlocos(Cor);
 }
 
 void TFConfiguraItemRelatorio::EditaCorBlocosSemFonte(uint32_t* Cor) {
     if (!FormatoEmEdicao() || !Cor) return;
     GBFontesComponentes->setTitle(QStringLiteral(" Blocos dentro do gráfico "));
     MostraPaineisComponente(true, false, false, false);
-    ActCorFundo->setEnabled(true);
-    DesabilitaFonte();
-    DesabilitaAlinhamento();
-    ToolButtonCorFundo->setDefaultAction(ActCorFundo);
-    ToolButtonCorFundo->setMenu(PopCorFundo);
-    FonteEmEdicao = nullptr;
-    AlinhamentoEmEdicao = nullptr;
-    CorFundoEmEdicao = Cor;
-    PintaCorFundo(*Cor);
+    fontes_->EditaCorSemFonte(Cor);
 }
 
 void TFConfiguraItemRelatorio::MostraCorLinha(bool Mostra) {
@@ -1713,7 +1558,7 @@ void TFConfiguraItemRelatorio::OnDrawComboLine(QComboBox* Caixa, QPainter& Canva
         return;
     }
     // A disabled box draws every entry solid.
-    QPen caneta = canetaDoFormato(uint8_t(Caixa->isEnabled() ? TipoLinhaDoIndice(Indice) : 0), cor, 1);
+    QPen caneta = TCoresDoGrafico::CanetaDoFormato(uint8_t(Caixa->isEnabled() ? TipoLinhaDoIndice(Indice) : 0), cor, 1);
     Canvas.setPen(caneta);
     const int topo = R.top() + (R.height() - espessura) / 2;
     for (int i = 0; i < espessura; ++i) Canvas.drawLine(R.left() + 4, topo + i, R.right() - 4, topo + i);

@@ -10,6 +10,8 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Transformacoes.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
+
+#include "report/ui/CoresDoGrafico.h"
 #include "report/ui/QVConfiguraItemRelatorioGraficos.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 #include "report/ui/QVSelecionaMultiGraficos.h"
@@ -272,9 +274,9 @@ void TFConfiguraItemRelatorio::CarregaItemMultiGrafico(tItemLaudo* Item, uint8_t
         paineis << PNL_MultVariaveis;
         MostraPaineisGrafico(paineis, true);
         if (tipo == TipoRegressao3D || tipo == TipoCurvaNivel)
-            CompactaGrades();
+            cores_->CompactaGrades();
         else
-            ExpandeGrades();
+            cores_->ExpandeGrades();
         MarcaFiltrosDeVariaveis();
         {
             const QSignalBlocker b(TabSetMultiGraficos);

@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString Sim = QStringLiteral("SIM");
-const QString Nao = QStringLiteral("NÃO");
+const QString TextoSim = QStringLiteral("SIM");
+const QString TextoNao = QStringLiteral("NÃO");
 
 // The kind of the variable of a sample column, -1 without one: the spreadsheet's, else the fitted system's grid.
 int tipoDaColuna(const tContextoDosItens& Contexto, int Coluna) {
@@ -232,7 +232,7 @@ void TFSelecionaMultiGraficos::MontaGrade(tItemMultiGraficos* Item, bool Pares) 
         auto* celulaTipo = new QTableWidgetItem(tipo);
         celulaTipo->setTextAlignment(Qt::AlignCenter);
         GridGraficosDisponiveis->setItem(i, 2, celulaTipo);
-        auto* celulaSim = new QTableWidgetItem(g.Selecionado ? Sim : Nao);
+        auto* celulaSim = new QTableWidgetItem(g.Selecionado ? TextoSim : TextoNao);
         celulaSim->setTextAlignment(Qt::AlignCenter);
         GridGraficosDisponiveis->setItem(i, 3, celulaSim);
         mostraInclusao(i + 1);
@@ -243,7 +243,7 @@ void TFSelecionaMultiGraficos::MontaGrade(tItemMultiGraficos* Item, bool Pares) 
 
 void TFSelecionaMultiGraficos::mostraInclusao(int Linha) {
     if (QTableWidgetItem* i = GridGraficosDisponiveis->item(Linha - 1, 0))
-        i->setIcon(figura(TextoDaCelula(Linha, 3) == Sim ? 199 : 208));
+        i->setIcon(figura(TextoDaCelula(Linha, 3) == TextoSim ? 199 : 208));
 }
 
 void TFSelecionaMultiGraficos::atualizaBotoes() {
@@ -268,14 +268,14 @@ void TFSelecionaMultiGraficos::MoveLinhaGrade(int De, int Para) {
 void TFSelecionaMultiGraficos::IncluiGrafico(int Linha, bool Incluir) {
     const int j = GraficoDaLinha(Linha);
     if (j < 0 || j >= int(GraficosDoItem.size())) return;
-    const QString texto = Incluir ? Sim : Nao;
+    const QString texto = Incluir ? TextoSim : TextoNao;
     if (TextoDaCelula(Linha, 3) != texto) SelecaoMudou = true;
     GridGraficosDisponiveis->item(Linha - 1, 3)->setText(texto);
     GraficosDoItem[size_t(j)].Selecionado = Incluir;
     mostraInclusao(Linha);
 }
 
-void TFSelecionaMultiGraficos::AlternaGrafico(int Linha) { IncluiGrafico(Linha, TextoDaCelula(Linha, 3) == Nao); }
+void TFSelecionaMultiGraficos::AlternaGrafico(int Linha) { IncluiGrafico(Linha, TextoDaCelula(Linha, 3) == TextoNao); }
 
 void TFSelecionaMultiGraficos::BtnMoveUpClick() {
     if (LinhaAtual() > 1) MoveLinhaGrade(LinhaAtual(), LinhaAtual() - 1);
@@ -301,8 +301,8 @@ void TFSelecionaMultiGraficos::BtnRetirarTodosClick() {
 
 void TFSelecionaMultiGraficos::PopSelecaoVariavelPopup() {
     const QString t = TextoDaCelula(LinhaAtual(), 3);
-    ActIncluirGrafico->setVisible(t == Nao);
-    ActNaoIncluirGrafico->setVisible(t == Sim);
+    ActIncluirGrafico->setVisible(t == TextoNao);
+    ActNaoIncluirGrafico->setVisible(t == TextoSim);
 }
 
 QString TFSelecionaMultiGraficos::TextoDasMudancas() const {

@@ -85,7 +85,7 @@ protected:
         d->hide();
         d->DescartaItemCopia();
         PorDentro(*d).LimpaAbas();
-        d->EsqueceRegistrosEditados();
+        PorDentro(*d).Fontes().Esquece();
         segueForm.Restaura();
         PorDentro(*d).EsqueceOriginal();
         form.reset();
@@ -199,9 +199,9 @@ TEST_F(FontesDoItem, AbaSelecionadaMostraSeuFormatoNaBarra) {
     copia->FormatoDoCorpo.Estilo = 2 | 512; // italic and underline
 
     clicaNaAba(d->Controles().TabSet_1, 0);
-    EXPECT_EQ(d->FonteEditada(), &titulo);
-    EXPECT_EQ(PorDentro(*d).CorFundoEditada(), &titulo.CorDeFundo);
-    EXPECT_EQ(d->AlinhamentoEditado(), &titulo.Opcao);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &titulo);
+    EXPECT_EQ(PorDentro(*d).Fontes().CorFundoEditada(), &titulo.CorDeFundo);
+    EXPECT_EQ(PorDentro(*d).Fontes().AlinhamentoEditado(), &titulo.Opcao);
     EXPECT_TRUE(d->Controles().ActNegrito->isChecked());
     EXPECT_FALSE(d->Controles().ActItalico->isChecked());
     EXPECT_FALSE(d->Controles().ActSublinhado->isChecked());
@@ -217,7 +217,7 @@ TEST_F(FontesDoItem, AbaSelecionadaMostraSeuFormatoNaBarra) {
 
     // Through the row's own change: the body tab.
     d->Controles().TabSet_1->setCurrentIndex(2);
-    EXPECT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoDoCorpo);
     EXPECT_FALSE(d->Controles().ActNegrito->isChecked());
     EXPECT_TRUE(d->Controles().ActItalico->isChecked());
     EXPECT_TRUE(d->Controles().ActSublinhado->isChecked());
@@ -262,19 +262,19 @@ TEST_F(FontesDoItem, RegrasDeHabilitacaoPorTipoDeRegistro) {
         r.Opcao = c.alinhamento;
         clicaNaAba(d->Controles().TabSet_1, 0); // another component first
         clicaNaAba(d->Controles().TabSet_1, 3);
-        EXPECT_EQ(d->FonteEditada(), &r);
+        EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &r);
         for (QAction* a : {d->Controles().ActNegrito, d->Controles().ActItalico, d->Controles().ActSublinhado,
                            d->Controles().ActRiscado, d->Controles().ActCorFonte})
             EXPECT_TRUE(a->isEnabled());
         EXPECT_TRUE(d->Controles().ComboFontNomes->isEnabled());
         EXPECT_EQ(d->Controles().ActCorFundo->isEnabled(), c.fundo);
         EXPECT_EQ(visivelNaBarra(d->Controles().ImageCorFundo), c.fundo);
-        EXPECT_EQ(PorDentro(*d).CorFundoEditada(), c.fundo ? &r.CorDeFundo : nullptr);
+        EXPECT_EQ(PorDentro(*d).Fontes().CorFundoEditada(), c.fundo ? &r.CorDeFundo : nullptr);
         EXPECT_EQ(d->Controles().ToolButtonCorFundo->defaultAction(),
                   c.botaoTexto ? d->Controles().AcCorFundoTexto : d->Controles().ActCorFundo);
         EXPECT_EQ(d->Controles().ToolButtonCorFundo->menu(), d->Controles().PopCorFundoTexto);
         const bool comAlinhamento = QByteArray(c.alinhaveis) != "0000";
-        EXPECT_EQ(d->AlinhamentoEditado(), comAlinhamento ? &r.Opcao : nullptr);
+        EXPECT_EQ(PorDentro(*d).Fontes().AlinhamentoEditado(), comAlinhamento ? &r.Opcao : nullptr);
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(alinhamentos[i]->isEnabled(), c.alinhaveis[i] == '1');
@@ -299,8 +299,8 @@ TEST_F(FontesDoItem, TipoSemComponenteSoLimpaAsOutrasFileiras) {
         clicaNaAba(d->Controles().TabSet_2, 0);
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), -1);
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
-        EXPECT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo) << "the toolbar stays as it was";
-        EXPECT_EQ(d->AlinhamentoEditado(), &copia->FormatoDoCorpo.Opcao);
+        EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoDoCorpo) << "the toolbar stays as it was";
+        EXPECT_EQ(PorDentro(*d).Fontes().AlinhamentoEditado(), &copia->FormatoDoCorpo.Opcao);
         EXPECT_EQ(d->Controles().GBFontesComponentes->title(), legenda);
     }
 }
@@ -311,27 +311,27 @@ TEST_F(FontesDoItem, SoUmaAbaSelecionadaNasTresFileiras) {
                                         {&copia->FormatoSubtitulo, &copia->FormatoComentarios});
     PorDentro(*d).DefineAbasComponentes(d->Controles().TabSet_3, {QStringLiteral("C")}, {&copia->FormatoDestaques});
     clicaNaAba(d->Controles().TabSet_3, 0);
-    ASSERT_EQ(d->FonteEditada(), &copia->FormatoDestaques);
+    ASSERT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoDestaques);
 
     d->Controles().TabSet_2->setCurrentIndex(1);
-    EXPECT_EQ(d->FonteEditada(), &copia->FormatoComentarios);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoComentarios);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), -1);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 1);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_3), -1);
     // Clearing the other rows ran none of their changes: their records were not selected.
-    EXPECT_EQ(d->FonteEditada(), &copia->FormatoComentarios);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoComentarios);
 
     // A row that shows no selection still keeps a current tab: a click on it selects it.
     ASSERT_EQ(d->Controles().TabSet_1->currentIndex(), 0);
     emit d->Controles().TabSet_1->tabBarClicked(0);
-    EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoTitulo);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), -1);
 
     // Without its event, and nothing past the last tab.
     PorDentro(*d).SelecionaAbaSemEvento(d->Controles().TabSet_2, 0);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
-    EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoTitulo);
     PorDentro(*d).SelecionaAbaSemEvento(d->Controles().TabSet_2, 2);
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
 }
@@ -516,7 +516,7 @@ TEST_F(FontesDoItem, JanelasDeCor) {
 
     // A table cell's background changes through its background target.
     emit d->Controles().TabSet_2->tabBarClicked(0); // its only tab, current since it was added
-    ASSERT_EQ(PorDentro(*d).CorFundoEditada(), &tabela->FormatoCelulaCorpo.CorDeFundo);
+    ASSERT_EQ(PorDentro(*d).Fontes().CorFundoEditada(), &tabela->FormatoCelulaCorpo.CorDeFundo);
     EXPECT_EQ(corFundo->defaultAction(), d->Controles().ActCorFundo);
     EXPECT_EQ(corFundo->menu(), d->Controles().PopCorFundoTexto);
     gravador.Roteiros << escolhe(0x0A0B0C);
@@ -554,7 +554,7 @@ TEST_F(FontesDoItem, JanelaDeCorFicaNaTela) {
         {{area.right() + 1 - 10, area.top() + 100}, {area.right() + 1 - 10 + 38 - w, area.top() + 100}},
         {{area.left() + 100, area.bottom() + 1 - 5}, {area.left() + 100, area.bottom() + 1 - 5 - (h + 22)}},
     };
-    for (const auto& c : casos) EXPECT_EQ(PorDentro(*d).PosicaoDoSeletorDeCor(c.ponto), c.esperado);
+    for (const auto& c : casos) EXPECT_EQ(TFontesDoItem::PosicaoDoSeletorDeCor(c.ponto), c.esperado);
 }
 
 TEST_F(FontesDoItem, EntrarNoTituloSelecionaATabDoTitulo) {
@@ -562,19 +562,19 @@ TEST_F(FontesDoItem, EntrarNoTituloSelecionaATabDoTitulo) {
     mostraCaixasDeFonte();
     clicaNoExemplo();
     clicaNaAba(d->Controles().TabSet_1, 2);
-    ASSERT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
+    ASSERT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoDoCorpo);
     QTest::mouseClick(d->Controles().EditTituloAlternativo, Qt::LeftButton);
     ASSERT_TRUE(d->Controles().EditTituloAlternativo->hasFocus());
     EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
-    EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
-    EXPECT_EQ(d->AlinhamentoEditado(), &copia->FormatoTitulo.Opcao);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoTitulo);
+    EXPECT_EQ(PorDentro(*d).Fontes().AlinhamentoEditado(), &copia->FormatoTitulo.Opcao);
     EXPECT_EQ(d->Controles().GBFontesComponentes->title(), LegendaComAlinhamento);
     // With the title already selected the row does not change: the title edit's own caption stays.
     clicaNoExemplo();
     QTest::mouseClick(d->Controles().EditTituloAlternativo, Qt::LeftButton);
     ASSERT_TRUE(d->Controles().EditTituloAlternativo->hasFocus());
     EXPECT_EQ(d->Controles().GBFontesComponentes->title(), QStringLiteral("  Fonte e alinhamento do título do item "));
-    EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoTitulo);
 }
 
 TEST_F(FontesDoItem, TituloDoItem) {
@@ -664,7 +664,7 @@ TEST_F(FontesDoItem, PosicaoDaTabela) {
 TEST_F(FontesDoItem, AlvoDeUmaCopiaAnteriorNaoVale) {
     abre(1);
     clicaNaAba(d->Controles().TabSet_1, 2);
-    ASSERT_NE(d->FonteEditada(), nullptr);
+    ASSERT_NE(PorDentro(*d).Fontes().FonteEditada(), nullptr);
     ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
     copia = d->Copia();
     PorDentro(*d).LimpaAbas();
@@ -672,10 +672,10 @@ TEST_F(FontesDoItem, AlvoDeUmaCopiaAnteriorNaoVale) {
     marcaExemplo();
     d->Controles().ActNegrito->trigger();
     d->Controles().ActLeftAlign->trigger();
-    PorDentro(*d).DefineCorFundo(0x010203);
-    EXPECT_EQ(d->FonteEditada(), nullptr);
-    EXPECT_EQ(PorDentro(*d).CorFundoEditada(), nullptr);
-    EXPECT_EQ(d->AlinhamentoEditado(), nullptr);
+    PorDentro(*d).Fontes().DefineCorFundo(0x010203);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), nullptr);
+    EXPECT_EQ(PorDentro(*d).Fontes().CorFundoEditada(), nullptr);
+    EXPECT_EQ(PorDentro(*d).Fontes().AlinhamentoEditado(), nullptr);
     EXPECT_FALSE(reescrito());
     const auto depois = retrato(copia);
     for (int k = 0; k < 5; ++k) EXPECT_TRUE(mesmoRegistro(depois[k], antes[k]));
@@ -703,7 +703,7 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
         d->show();
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
         EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), -1);
-        EXPECT_EQ(d->FonteEditada(), &copia->FormatoTitulo);
+        EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoTitulo);
         EXPECT_TRUE(c.botao->isChecked()) << "the copy's table position is the one pressed";
         d->hide();
     }
@@ -712,7 +712,7 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
 TEST_F(FontesDoItem, SemFonteDesabilitaOsComandos) {
     abre(1);
     clicaNaAba(d->Controles().TabSet_1, 0);
-    PorDentro(*d).EditaFonte(nullptr, nullptr, nullptr);
+    PorDentro(*d).Fontes().EditaFonte(nullptr, nullptr, nullptr);
     for (QAction* a :
          {d->Controles().ActNegrito, d->Controles().ActItalico, d->Controles().ActSublinhado, d->Controles().ActRiscado,
           d->Controles().ActCorFonte, d->Controles().ActCorFundo, d->Controles().ActLeftAlign,
@@ -726,7 +726,7 @@ TEST_F(FontesDoItem, SemFonteDesabilitaOsComandos) {
     EXPECT_TRUE(d->Controles().ComboFontSize->currentText().isEmpty());
     EXPECT_FALSE(visivelNaBarra(d->Controles().ImageCorFonte));
     EXPECT_FALSE(visivelNaBarra(d->Controles().ImageCorFundo));
-    EXPECT_EQ(d->FonteEditada(), nullptr);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), nullptr);
     // And back.
     clicaNaAba(d->Controles().TabSet_1, 2);
     EXPECT_TRUE(d->Controles().ComboFontNomes->isEnabled());
@@ -745,7 +745,7 @@ TEST_F(FontesDoItem, CaixasDeFonteAplicamComEnter) {
         {d->Controles().PNL_ConfigTitulo, d->Controles().PNL_ConfigElementos, d->Controles().PNL_Tabs});
     d->show();
     clicaNaAba(d->Controles().TabSet_1, 2);
-    ASSERT_EQ(d->FonteEditada(), &copia->FormatoDoCorpo);
+    ASSERT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoDoCorpo);
     const int i = d->Controles().ComboFontNomes->currentIndex() == 0 ? 1 : 0;
     const QString outra = d->Controles().ComboFontNomes->itemText(i);
     const tRegistroFonte doItem = original->FormatoDoCorpo;
@@ -779,7 +779,7 @@ TEST_F(FontesDoItem, ReescritaComFocoNoTituloOuNumaCaixa) {
     QApplication::setActiveWindow(d);
     d->Controles().EditTituloAlternativo->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(d->Controles().EditTituloAlternativo->hasFocus());
-    ASSERT_EQ(d->FonteEditada(), &copia->FormatoTitulo) << "entering the edit selects the title";
+    ASSERT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoTitulo) << "entering the edit selects the title";
 
     // Enter keeps the focus in the edit.
     d->Controles().EditTituloAlternativo->setText(QStringLiteral("Com Enter"));

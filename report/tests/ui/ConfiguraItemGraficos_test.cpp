@@ -503,7 +503,7 @@ TEST_F(PaginaDeGraficos, ComponentesDoGrafico) {
     ASSERT_TRUE(seleciona(d->Controles().TabSet_1, QStringLiteral("Curva do gráfico")));
     EXPECT_FALSE(d->Controles().PNL_ConfigCurva->isHidden());
     EXPECT_TRUE(d->Controles().PNL_ConfigFontes->isHidden());
-    PorDentro(*d).DefineCorLinha(0x00FF00);
+    PorDentro(*d).CoresDoGrafico().DefineCorLinha(0x00FF00);
     EXPECT_EQ(copia().CorLinha, 0x00FF00u);
     // The chart's background through the background button's arrow, as a user picks it. Shown, the dialog puts the
     // focus in the title edit, which selects the title: the component is selected afterwards.
@@ -520,15 +520,15 @@ TEST_F(PaginaDeGraficos, ComponentesDoGrafico) {
     EXPECT_EQ(d->Controles().ActCorFundo->data().toUInt(), 0x123456u);
     d->hide();
     ASSERT_TRUE(seleciona(d->Controles().TabSet_2, QStringLiteral("Borda do gráfico")));
-    PorDentro(*d).DefineCorFundo(0x654321);
+    PorDentro(*d).Fontes().DefineCorFundo(0x654321);
     EXPECT_EQ(copia().CorFundoLegendas, 0x654321u);
     ASSERT_TRUE(seleciona(d->Controles().TabSet_1, QStringLiteral("Índices")));
     EXPECT_FALSE(d->Controles().PNL_ConfgiMarcas->isHidden());
-    EXPECT_EQ(d->FonteEditada(), &copia().FonteMarcadores);
-    PorDentro(*d).DefineCorFundo(0x0000AA);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia().FonteMarcadores);
+    PorDentro(*d).Fontes().DefineCorFundo(0x0000AA);
     EXPECT_EQ(copia().CorMarcador, 0x0000AAu);
     ASSERT_TRUE(seleciona(d->Controles().TabSet_2, QStringLiteral("Escala eixo Y")));
-    EXPECT_EQ(d->FonteEditada(), &copia().EixoY.FonteNumeros);
+    EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia().EixoY.FonteNumeros);
     EXPECT_EQ(original().CorLinha, 255u);
 }
 

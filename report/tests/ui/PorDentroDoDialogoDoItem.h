@@ -24,7 +24,6 @@ template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
     void DefineCarregando(bool Carregando) { d.DefineCarregando(Carregando); }
     bool MostraProgressoDaAplicacao() const { return d.MostraProgressoDaAplicacao(); }
     const QStringList& EstilosDoExemploAtual() const { return d.EstilosDoExemploAtual(); }
-    uint32_t* CorFundoEditada() const { return d.CorFundoEditada(); }
     tRegistroGrafico* FormatoEmEdicao() const { return d.FormatoEmEdicao(); }
     int GraficoDaAba(int Aba) const { return d.GraficoDaAba(Aba); }
     bool ArrastandoAbaGrafico() const { return d.ArrastandoAbaGrafico(); }
@@ -36,12 +35,8 @@ template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
     }
     void SelecionaAbaSemEvento(QTabBar* Aba, int Indice) { d.SelecionaAbaSemEvento(Aba, Indice); }
     void MostraPaineis(const QList<QWidget*>& Paineis) { d.MostraPaineis(Paineis); }
-    void EditaFonte(tRegistroFonte* Registro, uint32_t* CorFundo, uint8_t* Alinhamento) {
-        d.EditaFonte(Registro, CorFundo, Alinhamento);
-    }
-    // The background colour the colour button gives the selected component.
-    void DefineCorFundo(uint32_t Cor) { d.DefineCorFundo(Cor); }
-    QPoint PosicaoDoSeletorDeCor(const QPoint& Ponto) const { return d.PosicaoDoSeletorDeCor(Ponto); }
+    // The font toolbar: the records it edits and its commands.
+    TFontesDoItem& Fontes() { return *d.fontes_; }
     void MontaComentarios(bool ComAnalise, bool MostraComentarios, QWidget* Primeiro = nullptr,
                           QWidget* Segundo = nullptr) {
         d.MontaComentarios(ComAnalise, MostraComentarios, Primeiro, Segundo);
@@ -64,7 +59,8 @@ template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
                                bool Destaques) {
         d.CarregaFormatoGrafico(Formato, Corpo, Barras, Curva, Comentarios, Destaques);
     }
-    void DefineCorLinha(uint32_t Cor) { d.DefineCorLinha(Cor); }
+    // The chart's curve and grid colours.
+    TCoresDoGrafico& CoresDoGrafico() { return *d.cores_; }
     void MontaAbasGraficos() { d.MontaAbasGraficos(); }
     void Replica(TFConfiguraItemRelatorio::tReplicacao Parte) { d.Replica(Parte); }
 };
