@@ -21,9 +21,10 @@ import sys
 
 # A type defined (not only declared: two headers may both declare a class ahead).
 _TIPO = re.compile(r"^(?:template\s*<[^;{]*>\s*)?(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+(\w+)\b(?!\s*;)")
-# An enumeration with no name at file scope: its values are names at file scope, one per line after it.
-_ENUM_SEM_NOME = re.compile(r"^enum\s*(?::[^{]*)?\{\s*$")
-_VALOR_DO_ENUM = re.compile(r"^\s+([A-Za-z_]\w*)\s*(?:=|,|$)")
+# An unscoped enumeration at file scope, named or not: its values are names at file scope, on its own line or one
+# per line after it.
+_ENUM_ABERTO = re.compile(r"^(?:typedef\s+)?enum\b(?!\s+(?:class|struct)\b)[^;{]*\{(.*)$")
+_VALOR_DO_ENUM = re.compile(r"^\s*([A-Za-z_]\w*)\s*(?:=|,|$)")
 _APELIDO = re.compile(r"^using\s+(\w+)\s*=")
 _DECLARACAO_USING = re.compile(r"^using\s+[\w:]+::(\w+)\s*;")
 _MACRO = re.compile(r"^#\s*define\s+(\w+)")
@@ -48,8 +49,16 @@ def _le(caminho):
                     nomes.add(m.group(1))
                 no_enum = not linha.startswith("}")
                 continue
-            if _ENUM_SEM_NOME.match(linha):
-                no_enum = True
+            m = _ENUM_ABERTO.match(linha)
+            if m:
+                resto = m.group(1)
+                for valor in resto.split("}")[0].split(","):
+                    v = _VALOR_DO_ENUM.match(valor)
+                    if v:
+                        nomes.add(v.group(1))
+                no_enum = "}" not in resto
+                if _TIPO.match(linha):
+                    nomes.add(_TIPO.match(linha).group(1))
                 continue
             if not linha or linha[0] in " \t}/\n":
                 continue
