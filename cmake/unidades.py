@@ -78,24 +78,38 @@ def _le(caminho):
 _cabecalhos = {}
 
 
-def _nomes_dos_cabecalhos(caminho, raizes, vistos):
-    """The names the headers caminho includes with quotes define, each with the header that defines it."""
-    _, incluidos = _le(caminho)
-    nomes = {}
-    for incluido in incluidos:
+def _incluidos(caminho, raizes):
+    """The files of the tree caminho includes with quotes."""
+    for incluido in _le(caminho)[1]:
         for raiz in [os.path.dirname(caminho)] + raizes:
             alvo = os.path.normpath(os.path.join(raiz, incluido))
             if os.path.isfile(alvo):
+                yield alvo
                 break
-        else:
-            continue
-        if alvo in vistos:
-            continue
-        vistos.add(alvo)
-        if alvo not in _cabecalhos:
-            _cabecalhos[alvo] = {n: alvo for n in _le(alvo)[0]}
-            _cabecalhos[alvo].update(_nomes_dos_cabecalhos(alvo, raizes, vistos))
-        nomes.update(_cabecalhos[alvo])
+
+
+def _nomes_do_cabecalho(cabecalho, raizes, abertos):
+    """The names a header and every header it includes define, each with the header that defines it. Each header's
+    names are worked out whole once, whichever file reaches it first; a header that includes itself again through
+    others (abertos: those being read) adds nothing the second time."""
+    if cabecalho not in _cabecalhos:
+        nomes = {}
+        abertos.add(cabecalho)
+        for alvo in _incluidos(cabecalho, raizes):
+            if alvo not in abertos:
+                nomes.update(_nomes_do_cabecalho(alvo, raizes, abertos))
+        abertos.discard(cabecalho)
+        nomes.update({n: cabecalho for n in _le(cabecalho)[0] if n not in nomes})
+        _cabecalhos[cabecalho] = nomes
+    return _cabecalhos[cabecalho]
+
+
+def _nomes_dos_cabecalhos(caminho, raizes):
+    """The names the headers caminho includes with quotes define, each with the header that defines it."""
+    nomes = {}
+    for alvo in _incluidos(caminho, raizes):
+        for nome, onde in _nomes_do_cabecalho(alvo, raizes, set()).items():
+            nomes.setdefault(nome, onde)
     return nomes
 
 
@@ -120,7 +134,7 @@ def main():
         nomes, _ = _le(caminho)
         if _define_macros(caminho):
             continue
-        definidos = _nomes_dos_cabecalhos(caminho, raizes, set())
+        definidos = _nomes_dos_cabecalhos(caminho, raizes)
         # What a header declares and the file defines is the header's name, which the others may share.
         definidos.update({n: caminho for n in nomes if n not in definidos})
         for unidade in unidades:
