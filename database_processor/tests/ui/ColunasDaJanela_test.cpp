@@ -9,6 +9,7 @@
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "database_processor/ui/Zqshwcp.h"
 #include "platform/arquivos/Arquivos.h"
@@ -81,8 +82,8 @@ TEST(VisaoDoBanco, JanelaGravaAoFecharELeAoAbrir) {
         w.largura(Texto, 173);
         w.d().DefineAlinhamentoDoCampo(Texto, alCentro);
         w.largura(oculto, 91);
-        w.j.Acao(tComandoKRQ::ActUsarFontesNaPlanilha)->trigger();
-        w.j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+        Executa(w.j, tComandoKRQ::ActUsarFontesNaPlanilha);
+        Executa(w.j, tComandoKRQ::ActFecharBandoDeDados);
         ASSERT_TRUE(QFile::exists(inst.visao()));
         TMemIniFile ini(inst.visao());
         EXPECT_EQ(ini.ReadInteger("Larguras", Texto, 0), 173);
@@ -99,14 +100,14 @@ TEST(VisaoDoBanco, JanelaGravaAoFecharELeAoAbrir) {
         EXPECT_EQ(w.d().AlinhamentoDoCampo(Texto), alCentro);
         EXPECT_TRUE(w.d().UsarFormatoEspecial);
         w.j.ActionListMainBDUpdate();
-        EXPECT_TRUE(w.j.Acao(tComandoKRQ::ActUsarFontesNaPlanilha)->isChecked());
-        EXPECT_FALSE(w.j.Acao(tComandoKRQ::ActConfiguraLayOut)->isEnabled());
+        EXPECT_TRUE(AcaoDoComando(w.j, tComandoKRQ::ActUsarFontesNaPlanilha)->isChecked());
+        EXPECT_FALSE(AcaoDoComando(w.j, tComandoKRQ::ActConfiguraLayOut)->isEnabled());
         // A hidden field's lines stay in the file and apply again when it is shown.
         w.vaiPara(oculto);
-        w.j.Acao(tComandoKRQ::ActOcultaCampo)->trigger();
+        Executa(w.j, tComandoKRQ::ActOcultaCampo);
         ASSERT_EQ(w.coluna(oculto), -1);
         w.largura(Texto, 150);
-        w.j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+        Executa(w.j, tComandoKRQ::ActFecharBandoDeDados);
         TMemIniFile ini(inst.visao());
         EXPECT_EQ(ini.ReadInteger("Larguras", Texto, 0), 150);
         EXPECT_EQ(ini.ReadInteger("Larguras", oculto, 0), 91);
@@ -127,7 +128,7 @@ TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
     w.d().DefineAlinhamentoDoCampo(Texto, alDireita);
     w.largura(c, 77);
     w.vaiPara(b);
-    w.j.Acao(tComandoKRQ::ActOcultaCampo)->trigger();
+    Executa(w.j, tComandoKRQ::ActOcultaCampo);
     EXPECT_EQ(w.d().NumeroDeColunas(), total - 1);
     EXPECT_EQ(w.coluna(b), -1);
     EXPECT_EQ(w.largura(Texto), 211);
@@ -145,7 +146,7 @@ TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
         f->Dados().DefineOculto(linha, true);
         f->Controles().ActConfirma->trigger();
     };
-    w.j.Acao(tComandoKRQ::ActSelecionaCamposVisiveis)->trigger();
+    Executa(w.j, tComandoKRQ::ActSelecionaCamposVisiveis);
     EXPECT_EQ(w.g.JanelasModais, 1);
     EXPECT_FALSE(linhas.contains(ColunaSelecionado));
     EXPECT_TRUE(linhas.contains(RegNum));
@@ -159,16 +160,16 @@ TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
         QTest::mouseClick(d.Controles().BtnLocalizar, Qt::LeftButton);
     });
     w.j.ActionListMainBDUpdate();
-    w.j.Acao(tComandoKRQ::ActLocalizaRegistro)->trigger();
+    Executa(w.j, tComandoKRQ::ActLocalizaRegistro);
     EXPECT_EQ(w.g.JanelasModais, 2);
     EXPECT_EQ(w.d().NumeroDeColunas(), total - 2);
 
     // Cancelling the dialog changes nothing.
     w.g.Roteiros << [](QDialog& dlg) { dlg.done(2); };
-    w.j.Acao(tComandoKRQ::ActSelecionaCamposVisiveis)->trigger();
+    Executa(w.j, tComandoKRQ::ActSelecionaCamposVisiveis);
     EXPECT_EQ(w.d().NumeroDeColunas(), total - 2);
 
-    w.j.Acao(tComandoKRQ::ActMostraTodasColunas)->trigger();
+    Executa(w.j, tComandoKRQ::ActMostraTodasColunas);
     EXPECT_EQ(w.d().NumeroDeColunas(), total);
     EXPECT_EQ(w.largura(Texto), 211);
     // Hidden when the snapshot was taken: the default width, not the one stored in the file.
@@ -179,11 +180,11 @@ TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
     // Down to one column: the hide command is then disabled.
     while (w.j.Controles().GridDados->CamposVisiveis() > 1) {
         w.d().DefineColunaAtual(0);
-        w.j.Acao(tComandoKRQ::ActOcultaCampo)->trigger();
+        Executa(w.j, tComandoKRQ::ActOcultaCampo);
     }
     w.j.ActionListMainBDUpdate();
-    EXPECT_FALSE(w.j.Acao(tComandoKRQ::ActOcultaCampo)->isEnabled());
-    w.j.Acao(tComandoKRQ::ActOcultaCampo)->trigger();
+    EXPECT_FALSE(AcaoDoComando(w.j, tComandoKRQ::ActOcultaCampo)->isEnabled());
+    Executa(w.j, tComandoKRQ::ActOcultaCampo);
     EXPECT_EQ(w.d().NumeroDeColunas(), 1);
 }
 
@@ -196,13 +197,13 @@ TEST(ColunasDaPlanilha, OrdenacaoVoltaAoRegistroEAColuna) {
     w.vaiPara(Texto);
     ASSERT_TRUE(w.j.Dados().Vai(1)); // "Rua 1", REG_NUM 2
     const int numero = NumeroDoRegistroAtual(w.j.Dados());
-    w.j.Acao(tComandoKRQ::ActOrdenaSimplesDecrescente)->trigger();
+    Executa(w.j, tComandoKRQ::ActOrdenaSimplesDecrescente);
     EXPECT_EQ(w.j.Dados().Valor(0, Texto).toString(), QStringLiteral("Rua 4"));
     EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), numero);
     EXPECT_EQ(w.j.Dados().RegistroAtual(), 3);
     EXPECT_EQ(w.d().ColunaAtual(), w.coluna(Texto));
     EXPECT_EQ(w.largura(Texto), 190);
-    w.j.Acao(tComandoKRQ::ActOrdenaSimplesCrescente)->trigger();
+    Executa(w.j, tComandoKRQ::ActOrdenaSimplesCrescente);
     EXPECT_EQ(w.j.Dados().Valor(0, Texto).toString(), QStringLiteral("Rua 0"));
     EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), numero);
     EXPECT_EQ(w.largura(Texto), 190);
@@ -215,11 +216,11 @@ TEST(ColunasDaPlanilha, RegistroEmInsercaoAOrdenacaoVoltaAEle) {
     Instalacao inst(5);
     Janela w;
     w.vaiPara(Texto);
-    w.j.Acao(tComandoKRQ::ActNovoRegistro)->trigger();
+    Executa(w.j, tComandoKRQ::ActNovoRegistro);
     ASSERT_EQ(w.j.Dados().Estado(), TConjuntoDeDados::Insercao);
     ASSERT_TRUE(w.j.Dados().DefineTexto(Texto, QStringLiteral("Rua 7")));
     EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), 0);
-    w.j.Acao(tComandoKRQ::ActOrdenaSimplesDecrescente)->trigger();
+    Executa(w.j, tComandoKRQ::ActOrdenaSimplesDecrescente);
     EXPECT_EQ(w.j.Dados().Estado(), TConjuntoDeDados::Navegacao);
     ASSERT_EQ(w.j.Dados().NumeroDeRegistros(), 6);
     EXPECT_EQ(w.j.Dados().Valor(0, Texto).toString(), QStringLiteral("Rua 7"));
@@ -240,7 +241,7 @@ TEST(ColunasDaPlanilha, LocalizacaoMoveAGrade) {
             QTest::mouseClick(d.Controles().BtnLocalizar, Qt::LeftButton);
         });
         w.j.ActionListMainBDUpdate();
-        w.j.Acao(tComandoKRQ::ActLocalizaRegistro)->trigger();
+        Executa(w.j, tComandoKRQ::ActLocalizaRegistro);
     };
     ASSERT_TRUE(w.j.Dados().Vai(1));
     procura(QStringLiteral("[Endereço] = \"Rua 3\""));
@@ -306,7 +307,7 @@ TEST(ColunasDaPlanilha, MenuDaGrade) {
                 C::ActOrdenaDados, C::ActAlignEsquerda, C::ActAlignCentro, C::ActAlignDireita})
         EXPECT_FALSE(item(c)->isVisible()) << NomeDoComando(c).toStdString();
     EXPECT_TRUE(item(C::ActAjustarLarguraDaColunaSelecionada)->isVisible());
-    EXPECT_TRUE(w.j.Acao(tComandoKRQ::ActOrdenaSimplesCrescente)->isVisible());
+    EXPECT_TRUE(AcaoDoComando(w.j, tComandoKRQ::ActOrdenaSimplesCrescente)->isVisible());
 }
 
 // Width typed in centimetres (2,5 cm at the grid's resolution), a cancelled prompt changing nothing, the
@@ -318,16 +319,16 @@ TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
     w.vaiPara(Texto);
     const int ppp = w.j.Controles().GridDados->logicalDpiX();
     w.g.ValoresReais << 2.5L;
-    w.j.Acao(tComandoKRQ::ActlarguraColuna)->trigger();
+    ExecutaPeloMenuDaGrade(w.j, tComandoKRQ::ActlarguraColuna);
     EXPECT_EQ(w.largura(Texto), int(std::lround(2.5 / 2.54 * ppp)));
-    w.j.Acao(tComandoKRQ::ActlarguraColuna)->trigger(); // cancelled
+    ExecutaPeloMenuDaGrade(w.j, tComandoKRQ::ActlarguraColuna); // cancelled
     EXPECT_EQ(w.largura(Texto), int(std::lround(2.5 / 2.54 * ppp)));
     EXPECT_EQ(w.g.Perguntas.value(0), QStringLiteral("Informe a largura desejada (cm)"));
 
     w.largura(Texto, 5);
     w.vaiPara(Texto);
     w.j.ActionListMainBDUpdate();
-    w.j.Acao(tComandoKRQ::ActAjustarLarguraDaColunaSelecionada)->trigger();
+    Executa(w.j, tComandoKRQ::ActAjustarLarguraDaColunaSelecionada);
     EXPECT_GE(w.largura(Texto), 50);
 
     w.j.ActionListMainBDUpdate();
@@ -355,7 +356,7 @@ TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
         dlg.done(mrOk);
     };
     w.largura(Texto, 133);
-    w.j.Acao(tComandoKRQ::ActConfiguraLayOut)->trigger();
+    Executa(w.j, tComandoKRQ::ActConfiguraLayOut);
     EXPECT_EQ(w.g.JanelasModais, 1);
     EXPECT_EQ(QColorParaCor(w.d().CorFundo), TCor(0x123456));
     EXPECT_EQ(IniPrincipal->ReadInteger("FTGRID", "CORFGRD", 0), 0x123456);
@@ -371,7 +372,7 @@ TEST(ColunasDaPlanilha, MargensDaGrade) {
     Janela w;
     w.j.resize(1000, 700);
     QWidget* esquerda = w.j.Controles().PanelMargemEsquerda;
-    w.j.Acao(tComandoKRQ::ActMargemEsqOcultar)->trigger();
+    Executa(w.j, tComandoKRQ::ActMargemEsqOcultar);
     EXPECT_EQ(esquerda->width(), 2);
     QTest::mouseDClick(esquerda, Qt::LeftButton);
     EXPECT_EQ(esquerda->width(), 20);
@@ -380,20 +381,22 @@ TEST(ColunasDaPlanilha, MargensDaGrade) {
     EXPECT_EQ(esquerda->width(), 2);
     EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGEP", 0), 2);
     w.g.ValoresInteiros << 10;
-    w.j.Acao(tComandoKRQ::ActMargemTopoEdit)->trigger();
+    Executa(w.j, tComandoKRQ::ActMargemTopoEdit);
     EXPECT_EQ(w.j.Controles().PanelMargemAcima->height(), int(std::lround(10 / 25.4 * w.j.logicalDpiY())));
     EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGTP", 0), w.j.Controles().PanelMargemAcima->height());
 
-    // The record sheets' margin: "Retirar" sets the smallest; centring an empty sheet does nothing.
+    // The record sheets' margin, on their page: "Retirar" sets the smallest; centring an empty sheet does nothing.
+    w.j.Controles().PageControlPrincipal->setCurrentWidget(w.j.Controles().TabFichas);
     QWidget* fichas = w.j.Controles().ScrollBoxMargemFichas;
     QTest::mouseDClick(fichas, Qt::LeftButton);
     if (fichas->width() == 2) QTest::mouseDClick(fichas, Qt::LeftButton);
     EXPECT_EQ(fichas->width(), 25);
-    w.j.Acao(tComandoKRQ::ActMargemEsqFichasOcultar)->trigger();
+    Executa(w.j, tComandoKRQ::ActMargemEsqFichasOcultar);
     EXPECT_EQ(fichas->width(), 2);
-    w.j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+    Executa(w.j, tComandoKRQ::ActFecharBandoDeDados);
     QTest::mouseDClick(fichas, Qt::LeftButton);
     EXPECT_EQ(fichas->width(), 25);
+    // Closed, the sheets' page and its margin menu are put away: no control gives the command any more.
     w.j.Acao(tComandoKRQ::ActMargemFichasCentralizar)->trigger();
     EXPECT_EQ(fichas->width(), 25);
 }
@@ -414,7 +417,7 @@ TEST(ColunasDaPlanilha, ColunaArrastadaMudaAOrdem) {
     EXPECT_EQ(w.d().CampoDaColuna(3), a);
     EXPECT_EQ(titulos->visualIndex(3), 3);
     EXPECT_EQ(w.largura(a), 123);
-    w.j.Acao(tComandoKRQ::ActMostraTodasColunas)->trigger();
+    Executa(w.j, tComandoKRQ::ActMostraTodasColunas);
     EXPECT_EQ(w.d().CampoDaColuna(3), a);
     EXPECT_EQ(w.largura(a), 123);
 }
@@ -426,12 +429,12 @@ TEST(ColunasDaPlanilha, FontesDasFichasLigaEDesliga) {
     const QColor fundo = w.d().CorFundo, cor = w.d().Color;
     w.j.AtualizaRelatorio();
     ASSERT_TRUE(w.j.RelatorioEmDia());
-    w.j.Acao(tComandoKRQ::ActUsarFontesNaPlanilha)->trigger();
+    Executa(w.j, tComandoKRQ::ActUsarFontesNaPlanilha);
     EXPECT_TRUE(w.d().UsarFormatoEspecial);
     EXPECT_EQ(w.d().Color, QColor(Qt::white));
     EXPECT_EQ(w.d().CorFundo, w.j.Controles().AreaDasFichas->palette().color(QPalette::Window));
     EXPECT_FALSE(w.j.RelatorioEmDia());
-    w.j.Acao(tComandoKRQ::ActUsarFontesNaPlanilha)->trigger();
+    Executa(w.j, tComandoKRQ::ActUsarFontesNaPlanilha);
     EXPECT_FALSE(w.d().UsarFormatoEspecial);
     EXPECT_EQ(w.d().CorFundo, fundo);
     EXPECT_EQ(w.d().Color, cor);
