@@ -11,6 +11,7 @@
 #include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
 
@@ -183,20 +184,20 @@ TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     EXPECT_EQ(j.Controles().StatusBar->TextoDoPainel(1),
               QStringLiteral("Página 1 de ") + QString::number(aba.Controles().WPReport->numeroDePaginas()));
     // F3 on this page is the text search, not the record search.
-    EXPECT_TRUE(j.Acao(tComandoKRQ::ActLocalizaTexto)->isVisible());
-    EXPECT_FALSE(j.Acao(tComandoKRQ::ActLocalizaRegistro)->isVisible());
+    EXPECT_TRUE(krqteste::AcaoDoComando(j, tComandoKRQ::ActLocalizaTexto)->isVisible());
+    EXPECT_FALSE(krqteste::AcaoDoComando(j, tComandoKRQ::ActLocalizaRegistro)->isVisible());
 
     // The menu's table report rewrites in the other style; the menu then offers the cards.
-    j.Acao(tComandoKRQ::ItemVisualizarRelTabelas)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ItemVisualizarRelTabelas);
     EXPECT_EQ(aba.Modo(), VistaTabela);
     EXPECT_EQ(g.ProgressosIniciados.last(), QStringLiteral("Gerando relatório tipo planilha  ..."));
     const qsizetype escritos = g.ProgressosIniciados.size();
     j.ActionListMainBDUpdate();
-    EXPECT_FALSE(j.Acao(tComandoKRQ::ItemVisualizarRelTabelas)->isVisible());
-    EXPECT_TRUE(j.Acao(tComandoKRQ::ActExportaTabelaWord)->isVisible());
+    EXPECT_FALSE(krqteste::AcaoDoComando(j, tComandoKRQ::ItemVisualizarRelTabelas)->isVisible());
+    EXPECT_TRUE(krqteste::AcaoDoComando(j, tComandoKRQ::ActExportaTabelaWord)->isVisible());
 
     // A command that only marks the report stale (here the order) has it written again by the idle cycle.
-    j.Acao(tComandoKRQ::ActOrdenaChavePrimaria)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActOrdenaChavePrimaria);
     j.ActionListMainBDUpdate();
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 1);
     EXPECT_TRUE(j.RelatorioEmDia());
@@ -208,14 +209,15 @@ TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     j.InvalidaRelatorio();
     j.ActionListMainBDUpdate();
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 1);
-    EXPECT_FALSE(j.Acao(tComandoKRQ::ActLocalizaTexto)->isVisible());
+    EXPECT_FALSE(krqteste::AcaoDoComando(j, tComandoKRQ::ActLocalizaTexto)->isVisible());
     j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 2);
 
-    // Zoom from the main menu shows in the page's box.
-    j.Acao(tComandoKRQ::ActSetZoom100)->trigger();
+    // Zoom from the main menu shows in the page's box (the idle cycle shows the menu on this page).
+    j.ActionListMainBDUpdate();
+    krqteste::Executa(j, tComandoKRQ::ActSetZoom100);
     EXPECT_EQ(aba.Controles().EditZoom->text(), QStringLiteral("100"));
-    j.Acao(tComandoKRQ::ActMaisZoom)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActMaisZoom);
     EXPECT_EQ(aba.Controles().EditZoom->text(), QStringLiteral("105"));
 }
 
@@ -232,13 +234,13 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
             d.Controles().EditTextoALocalizar->setText(texto);
             d.Controles().ActDesdeOInicio->trigger();
         });
-        j.Acao(tComandoKRQ::ActLocalizaTexto)->trigger();
+        krqteste::Executa(j, tComandoKRQ::ActLocalizaTexto);
     };
     procura(QStringLiteral("Rua 2"));
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
     EXPECT_EQ(j.Controles().AbaRelatorio->Controles().WPReport->textCursor().selectedText(), QStringLiteral("Rua 2"));
     j.ActionListMainBDUpdate();
-    EXPECT_TRUE(j.Acao(tComandoKRQ::ActLocalizaTextoAdiante)->isEnabled());
+    EXPECT_TRUE(krqteste::AcaoDoComando(j, tComandoKRQ::ActLocalizaTextoAdiante)->isEnabled());
 
     procura(QStringLiteral("Avenida"));
     ASSERT_EQ(g.Mensagens.size(), 1);
@@ -246,7 +248,7 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("Não foram encontradas  ocorrências")))
         << g.Mensagens[0].TextoSimples.toStdString();
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("«Avenida»")));
-    j.Acao(tComandoKRQ::ActLocalizaTextoAdiante)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActLocalizaTextoAdiante);
     ASSERT_EQ(g.Mensagens.size(), 2);
     EXPECT_TRUE(g.Mensagens[1].TextoSimples.contains(QStringLiteral("Não foram encontradas mais ocorrências")));
 }
@@ -297,9 +299,9 @@ TEST_F(AbaDeRelatorio, NaJanelaCaixaDoNumeroEhAPagina) {
     j.ActionListMainBDUpdate();
     EXPECT_EQ(j.Controles().EditINumControle->text(), QStringLiteral("1"));
     // The navigation commands move through the report, not through the records.
-    j.Acao(tComandoKRQ::ActEnd)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActEnd);
     EXPECT_TRUE(j.Controles().AbaRelatorio->Controles().WPReport->textCursor().atEnd());
-    j.Acao(tComandoKRQ::ActHome)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActHome);
     EXPECT_EQ(j.Controles().AbaRelatorio->Controles().WPReport->textCursor().position(), 0);
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), registro);
 }

@@ -16,6 +16,7 @@
 #include "database_processor/tests/ui/JanelaNaFicha.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "database_processor/ui/Vz_ord.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/Paginacao.h"
@@ -124,18 +125,18 @@ TEST(PaginaDoRelatorio, ImpressaoLogoAposUmaMudancaImprimeOQueAGradeMostra) {
                  d.Dados().Adiciona(QStringLiteral("Endereço"), MarcaDecrescente);
                  d.done(QDialog::Accepted);
              });
-             w.j->Acao(tComandoKRQ::ActOrdenaDados)->trigger();
+             Executa(*w.j, tComandoKRQ::ActOrdenaDados);
          },
          "Rua 2|Rua 1|Rua 0"},
         {"registro oculto",
          [](Janela& w) {
              ASSERT_TRUE(LocalizaNumero(w.j->Dados(), 1));
-             w.j->Acao(tComandoKRQ::ActOcultaRegistro)->trigger();
+             Executa(*w.j, tComandoKRQ::ActOcultaRegistro);
          },
          "Rua 1|Rua 2"},
         {"banco fechado e aberto",
          [](Janela& w) {
-             w.j->Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+             Executa(*w.j, tComandoKRQ::ActFecharBandoDeDados);
              TTabelaParadox t;
              QString erro;
              ASSERT_TRUE(t.Abre(w.inst.pasta.dados + "FICHA.DB", TModoDeAbertura::Exclusivo, &erro));
@@ -158,6 +159,8 @@ TEST(PaginaDoRelatorio, ImpressaoLogoAposUmaMudancaImprimeOQueAGradeMostra) {
         w.pagina(pgPlanilha);
         c.muda(w);
         // The print dialog is cancelled: what counts is the report it was offered.
+        // The report's own print command, which no control gives away from its page (showing the page writes
+        // the report first): what it guards is that the print never goes out stale.
         w.j->Acao(tComandoKRQ::ActImprimeRelatorio)->trigger();
         EXPECT_EQ(w.enderecos(), QString::fromUtf8(c.esperado));
     }
@@ -170,7 +173,7 @@ TEST(PaginaDoRelatorio, RelatorioEscritoUmaVezDeUmaSoVez) {
     int mudancas = 0;
     QObject::connect(&w.corpo(), &QTextDocument::contentsChange, [&](int, int, int) { ++mudancas; });
     w.g.ProgressosIniciados.clear();
-    w.j->Acao(tComandoKRQ::ItemVisualizarRelTabelas)->trigger();
+    Executa(*w.j, tComandoKRQ::ItemVisualizarRelTabelas);
     w.ocioso();
     EXPECT_EQ(w.g.ProgressosIniciados, QStringList({QStringLiteral("Gerando relatório tipo planilha  ...")}));
     EXPECT_EQ(w.enderecos().count(QLatin1Char('|')), 11);
@@ -319,7 +322,7 @@ TEST(PaginaDoRelatorio, ProgressoCheioSoComORelatorioNaPagina) {
         SCOPED_TRACE(int(comando));
         g.cheioAntes = g.finalizadosCheios = 0;
         const int finalizados = g.ProgressosFinalizados;
-        w.j->Acao(comando)->trigger();
+        Executa(*w.j, comando);
         w.ocioso();
         ASSERT_EQ(g.ProgressosFinalizados, finalizados + 1);
         EXPECT_EQ(g.cheioAntes, 0);
@@ -360,10 +363,10 @@ TEST(PaginaDoRelatorio, StatusNaPrimeiraPaginaAssimQueORelatorioAparece) {
         std::function<void()> faz;
     };
     const Caso casos[] = {
-        {"fichas pelo menu", [&] { w.j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger(); }},
+        {"fichas pelo menu", [&] { Executa(*w.j, tComandoKRQ::ItemVisualizarRelFichas); }},
         {"tabela pela aba do modo",
          [&] { QTest::mouseClick(modos, Qt::LeftButton, {}, modos->tabRect(VistaTabela).center()); }},
-        {"reescrito", [&] { w.j->Acao(tComandoKRQ::ActUpdaterelatorio)->trigger(); }},
+        {"reescrito", [&] { Executa(*w.j, tComandoKRQ::ActUpdaterelatorio); }},
         {"depois de uma edição",
          [&] {
              w.pagina(pgPlanilha);
@@ -418,7 +421,7 @@ TEST(PaginaDoRelatorio, ContagemDePaginasLentaNaoSeRepeteACadaFicha) {
                 agora += IntervaloDasNotasDeFichasMs + 100;
         }
     } g(agora);
-    w.j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger();
+    Executa(*w.j, tComandoKRQ::ItemVisualizarRelFichas);
     w.ocioso();
     EXPECT_EQ(g.contagens, 1);
 
@@ -431,9 +434,9 @@ TEST(PaginaDoRelatorio, ContagemDePaginasLentaNaoSeRepeteACadaFicha) {
         return r.join(QLatin1Char(' '));
     };
     const QString comContagem = paginacao();
-    w.j->Acao(tComandoKRQ::ItemVisualizarRelTabelas)->trigger();
+    Executa(*w.j, tComandoKRQ::ItemVisualizarRelTabelas);
     w.ocioso();
-    w.j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger();
+    Executa(*w.j, tComandoKRQ::ItemVisualizarRelFichas);
     w.ocioso();
     ASSERT_EQ(g.contagens, 1);
     EXPECT_EQ(paginacao(), comContagem);
@@ -446,7 +449,7 @@ TEST(PaginaDoRelatorio, ContagemDePaginasLentaNaoSeRepeteACadaFicha) {
 TEST(PaginaDoRelatorio, RelatorioDeMuitosRegistrosNasDuasVistas) {
     Janela w(0, [](Pasta& p) { GravaCasasRepetidas(*p.registro, p.dados, 2017); });
     w.abre(QStringLiteral("Casas"));
-    w.j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger();
+    Executa(*w.j, tComandoKRQ::ItemVisualizarRelFichas);
     w.ocioso();
     EXPECT_GT(w.editor().numeroDePaginas(), 400);
     QTabBar* modos = w.aba().Controles().TabControlModoRelatorio;
@@ -498,7 +501,7 @@ namespace {
 struct JanelaComRelatorioLongo : Janela {
     JanelaComRelatorioLongo() : Janela(0, [](Pasta& p) { GravaCasasRepetidas(*p.registro, p.dados, 400); }) {
         abre(QStringLiteral("Casas"));
-        j->Acao(tComandoKRQ::ItemVisualizarRelFichas)->trigger();
+        Executa(*j, tComandoKRQ::ItemVisualizarRelFichas);
     }
     bool fimDisposto() {
         const QTextLayout* fim = corpo().lastBlock().layout();
@@ -574,7 +577,7 @@ TEST(PaginaDoRelatorio, ComandosEnquantoORestoEDispostoAoFundo) {
          }},
         {"banco fechado",
          [](JanelaComRelatorioLongo& w, int) {
-             w.j->Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+             Executa(*w.j, tComandoKRQ::ActFecharBandoDeDados);
              EXPECT_FALSE(w.j->TabelaAberta());
          }},
         {"janela fechada", [](JanelaComRelatorioLongo& w, int) { w.j.reset(); }},
