@@ -21,6 +21,7 @@
 #include "database_processor/ui/InicioDoKRQ.h"
 #include "database_processor/ui/RelatoriosDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/RelatoriosDeRegistros.h"
@@ -139,7 +140,7 @@ TEST(CopiasNaJanela, BackupFechaOBancoEOfereceASelecao) {
             QTest::mouseClick(grava ? d.Controles().BtnGravar : d.Controles().BtnCancelar, Qt::LeftButton);
         });
         w.g.Roteiros << selecao(grava ? QStringLiteral("Ficha") : QString(), selecaoMostrada);
-        w.j->Acao(tComandoKRQ::ActGravarBackup)->trigger();
+        Executa(*w.j, tComandoKRQ::ActGravarBackup);
         EXPECT_FALSE(abertoNoDialogo);
         EXPECT_TRUE(selecaoMostrada);
         EXPECT_EQ(w.j->TabelaAberta(), grava);
@@ -175,7 +176,7 @@ TEST(CopiasNaJanela, RestauracaoFechaOBancoEOfereceASelecao) {
             if (d.isVisible()) QTest::mouseClick(d.Controles().BtnCancelar, Qt::LeftButton);
         });
         g.Roteiros << selecao(QStringLiteral("Ficha"), selecaoMostrada);
-        j.Acao(tComandoKRQ::ActRestauraBackup)->trigger();
+        Executa(j, tComandoKRQ::ActRestauraBackup);
         EXPECT_FALSE(abertoAoEscolher);
         EXPECT_TRUE(selecaoMostrada);
         ASSERT_TRUE(j.TabelaAberta());
@@ -216,7 +217,7 @@ TEST(CopiasNaJanela, RestauracaoRecusadaEnquantoOutraJanelaUsaOBanco) {
     });
     g.Roteiros << selecao(QString(), selecaoMostrada);
     const int mensagens = g.Textos().size();
-    b.Acao(tComandoKRQ::ActRestauraBackup)->trigger();
+    Executa(b, tComandoKRQ::ActRestauraBackup);
     const QStringList ditas = g.Textos().mid(mensagens);
     ASSERT_FALSE(ditas.isEmpty());
     EXPECT_TRUE(ditas.last().startsWith(
@@ -241,7 +242,7 @@ TEST(CopiasNaJanela, RestauracaoRecusadaEnquantoOutraJanelaUsaOBanco) {
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("Rua editada"));
     QTest::keyClick(editor, Qt::Key_Return);
-    a.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+    Executa(a, tComandoKRQ::ActFecharBandoDeDados);
     const auto gravados = inst.pasta.gravados("ALFA0000");
     EXPECT_EQ(gravados.size(), 5u);
     EXPECT_EQ(gravados.begin()->second, QStringLiteral("Rua editada"));
@@ -260,7 +261,7 @@ TEST(JanelaSemNomeAcrescentado, NomeDoAplicativoNaoEntraNaLegenda) {
 // report page hides it with the record commands.
 TEST(CopiasNaJanela, SomenteLeituraMarcadoEDesabilitado) {
     JanelaNaFicha w;
-    QAction* a = w.j->Acao(tComandoKRQ::ActReadonly);
+    QAction* a = AcaoDoComando(*w.j, tComandoKRQ::ActReadonly);
     w.j->ActionListMainBDUpdate();
     EXPECT_TRUE(a->isChecked());
     EXPECT_FALSE(a->isEnabled());
@@ -290,7 +291,7 @@ TEST(RelatorioNaJanela, CopiarRecortarEColarNoRelatorio) {
     ASSERT_FALSE(c.isNull());
     r->setTextCursor(c);
     // The idle cycle enables the copy once the report has a selection.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return j.Acao(tComandoKRQ::ActCopiar)->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AcaoDoComando(j, tComandoKRQ::ActCopiar)->isEnabled(); }, 5000));
 
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(r, Qt::Key_C, Qt::ControlModifier);
@@ -305,7 +306,7 @@ TEST(RelatorioNaJanela, CopiarRecortarEColarNoRelatorio) {
     j.ActionListMainBDUpdate();
     QMenu* editar = menuDaBarra(j, QStringLiteral("    Editar    "));
     ASSERT_TRUE(editar);
-    clicaNoItem(editar, j.Acao(tComandoKRQ::ActCopiar));
+    clicaNoItem(editar, AcaoDoComando(j, tComandoKRQ::ActCopiar));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Rua 1"));
     aviso.Menu()->hide();
 
@@ -365,7 +366,7 @@ TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
 TEST(CopiasNaJanela, OrdenacaoLongaMostraAguarde) {
     JanelaNaFicha w;
     TFormKRQ& j = *w.j;
-    j.Acao(tComandoKRQ::ActOrdenaSimplesDecrescente)->trigger();
+    Executa(j, tComandoKRQ::ActOrdenaSimplesDecrescente);
     EXPECT_FALSE(w.g.ProgressosIniciados.contains(QStringLiteral("Aguarde. Ordenando...")));
     // Here every sort counts as long.
     j.Visao().DefineEsperaDoAviso(0);
@@ -373,7 +374,7 @@ TEST(CopiasNaJanela, OrdenacaoLongaMostraAguarde) {
         SCOPED_TRACE(NomeDoComando(comando).toStdString());
         const qsizetype antes = w.g.ProgressosIniciados.size();
         const int fechados = w.g.ProgressosFinalizados;
-        j.Acao(comando)->trigger();
+        Executa(j, comando);
         ASSERT_EQ(w.g.ProgressosIniciados.size(), antes + 1);
         EXPECT_EQ(w.g.ProgressosIniciados.last(), QStringLiteral("Aguarde. Ordenando..."));
         EXPECT_EQ(w.g.ProgressosFinalizados, fechados + 1);

@@ -12,6 +12,7 @@
 #include "database_processor/tests/ui/JanelaNaFicha.h"
 #include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/DocumentoRico.h"
@@ -67,10 +68,17 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
+    // The Word exports are offered on the report page, each in its own mode.
+    const auto noModo = [&j](int modo) {
+        j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
+        j.Controles().AbaRelatorio->Controles().TabControlModoRelatorio->setCurrentIndex(modo);
+        j.ActionListMainBDUpdate();
+    };
 
     // The record sheets with the text type: the type's extension is added to the name given.
+    noModo(VistaFichas);
     g.Roteiros << Escolhe(inst.arquivo(QStringLiteral("fichas.doc")), 3);
-    j.Acao(tComandoKRQ::ActExportaFichasWord)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActExportaFichasWord);
     ASSERT_TRUE(QFileInfo::exists(inst.arquivo(QStringLiteral("fichas.doc.txt"))))
         << QDir(inst.saida.path()).entryList(QDir::Files).join('|').toStdString() << g.JanelasModais << " "
         << g.Textos().join('|').toStdString();
@@ -78,8 +86,9 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
     EXPECT_TRUE(Le(inst.arquivo(QStringLiteral("fichas.doc.txt"))).startsWith('\t'));
 
     // The table as Word: the report page's document, written in table style, under the type's extension.
+    noModo(VistaTabela);
     g.Roteiros << Escolhe(inst.arquivo(QStringLiteral("tabela.txt")), 1);
-    j.Acao(tComandoKRQ::ActExportaTabelaWord)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActExportaTabelaWord);
     const QString doc = inst.arquivo(QStringLiteral("tabela.doc"));
     ASSERT_TRUE(QFileInfo::exists(doc));
     EXPECT_EQ(j.Controles().AbaRelatorio->Modo(), VistaTabela);
@@ -97,19 +106,20 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
     g.Respostas = {soOutroNome};
     g.Roteiros << Escolhe(doc, 1); // the second run is cancelled: no script left
     const int modais = g.JanelasModais;
-    j.Acao(tComandoKRQ::ActExportaTabelaWord)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActExportaTabelaWord);
     EXPECT_EQ(g.JanelasModais, modais + 2);
     EXPECT_EQ(QFileInfo(doc).size(), 5);
     EXPECT_EQ(g.Mensagens.last().Titulo, QStringLiteral("Escrever dados sobre arquivo já existente"));
     // Written over when confirmed.
     g.Respostas = {soEscreverPorCima};
     g.Roteiros << Escolhe(doc, 1);
-    j.Acao(tComandoKRQ::ActExportaTabelaWord)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActExportaTabelaWord);
     EXPECT_GT(QFileInfo(doc).size(), 5);
 
     // The record sheets as RTF: one card per record.
+    noModo(VistaFichas);
     g.Roteiros << Escolhe(inst.arquivo(QStringLiteral("fichas")), 2);
-    j.Acao(tComandoKRQ::ActExportaFichasWord)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActExportaFichasWord);
     DocumentoRico fichas;
     ASSERT_TRUE(fichas.carregaArquivo(inst.arquivo(QStringLiteral("fichas.rtf"))));
     EXPECT_EQ(Tabelas(fichas).size(), 3);
@@ -151,7 +161,7 @@ TEST(ExportacoesDoBanco, EquacaoComPontosDeMilharNaGradeENoTexto) {
     EXPECT_EQ(grade->model()->index(0, coluna).data().toString(), QStringLiteral("15.432,10"));
 
     g.Roteiros << Escolhe(inst.arquivo(QStringLiteral("tabela.txt")), 1);
-    j.Acao(tComandoKRQ::ActExportaPlanilhaTXT)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActExportaPlanilhaTXT);
     const QString texto = DeWindows1252(Le(inst.arquivo(QStringLiteral("tabela.txt"))));
     ASSERT_FALSE(texto.isEmpty()) << g.Textos().join('|').toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("\t15.432,10"))) << texto.toStdString();
@@ -231,7 +241,7 @@ TEST(ExportacoesDoBanco, TextoSemOpcaoIgualNaGradeNaFichaENoArquivo) {
         d.selectFile(nome);
         static_cast<QDialog&>(d).accept();
     });
-    j.Acao(tComandoKRQ::ActGravaArquivoOrvan)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActGravaArquivoOrvan);
     ASSERT_TRUE(QFileInfo::exists(nome)) << w.g.Textos().join('|').toStdString();
     EXPECT_TRUE(w.g.Textos().filter(QStringLiteral("Garagem: \"Talvez\" (1 registro)")).size() == 1)
         << w.g.Textos().join('|').toStdString();
@@ -258,7 +268,7 @@ TEST(ExportacoesDoBanco, ArquivoDoOrvanLevaAsNotasDoDialogo) {
         d.DefineComentario(QStringLiteral("Casas do centro"));
         static_cast<QDialog&>(d).accept();
     });
-    j.Acao(tComandoKRQ::ActGravaArquivoOrvan)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActGravaArquivoOrvan);
     ASSERT_TRUE(QFileInfo::exists(nome)) << g.Textos().join('|').toStdString();
     TArquivoOrvan leitor;
     EXPECT_EQ(leitor.DescricaoDoArquivo(nome), QStringLiteral("Casas do centro"));
@@ -272,7 +282,7 @@ TEST(ExportacoesDoBanco, ArquivoDoOrvanLevaAsNotasDoDialogo) {
         mostradas = d.Comentario();
         d.reject();
     });
-    j.Acao(tComandoKRQ::ActGravaArquivoOrvan)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActGravaArquivoOrvan);
     EXPECT_EQ(mostradas, QStringLiteral("Casas do centro"));
 }
 

@@ -6,6 +6,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "database_processor/ui/TFKRQSplash.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "platform/arquivos/Arquivos.h"
 #include "tests/tools/AceleradoresDoMenu.h"
 #include "tests/tools/TextosVisiveis.h"
@@ -68,14 +69,14 @@ TEST_F(MenusDoKRQ, NomesDosProgramasEmAzul) {
     krq->adjustSize();
     const QImage img = krq->grab().toImage();
     // "Sobre o K.R.Q. Vivo" and the maker's about box are enabled; the other programs are not installed here.
-    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActSobreKRQ))), 10);
-    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActSobreaZuno))), 10);
-    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActAtualizar))), 10);
-    EXPECT_EQ(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActAtivaOrvan))), 0);
+    EXPECT_GT(azuis(img, krq->actionGeometry(AcaoDoComando(j, tComandoKRQ::ActSobreKRQ))), 10);
+    EXPECT_GT(azuis(img, krq->actionGeometry(AcaoDoComando(j, tComandoKRQ::ActSobreaZuno))), 10);
+    EXPECT_GT(azuis(img, krq->actionGeometry(AcaoDoComando(j, tComandoKRQ::ActAtualizar))), 10);
+    EXPECT_EQ(azuis(img, krq->actionGeometry(AcaoDoComando(j, tComandoKRQ::ActAtivaOrvan))), 0);
     QMenu* bancos = menuDaBarra(j.Controles().MainMenuKRQ, QStringLiteral("    &Bancos de dados   "));
     ASSERT_TRUE(bancos);
     bancos->adjustSize();
-    EXPECT_EQ(azuis(bancos->grab().toImage(), bancos->actionGeometry(j.Acao(tComandoKRQ::ActSair))), 0);
+    EXPECT_EQ(azuis(bancos->grab().toImage(), bancos->actionGeometry(AcaoDoComando(j, tComandoKRQ::ActSair))), 0);
 }
 
 // A keyboard user reaches every menu and item with Alt and a letter of its own, whatever the page and the
@@ -143,7 +144,7 @@ TEST_F(MenusDoKRQ, FiltrosDaExportacaoDeTexto) {
         SCOPED_TRACE(NomeDoComando(comando).toStdString());
         QStringList filtros;
         g.Roteiros = {RoteiroDe<QFileDialog>([&](QFileDialog& d) { filtros = d.nameFilters(); })};
-        j.Acao(comando)->trigger();
+        Executa(j, comando);
         EXPECT_EQ(filtros,
                   (QStringList{QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Arquivos CSV (*.csv)")}));
     }
@@ -159,9 +160,10 @@ TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {
     QMenu* layout = menuDaBarra(j.Controles().MainMenuKRQ, QStringLiteral("     Layout     "));
     ASSERT_TRUE(layout);
     EXPECT_TRUE(ItemDoMenuPrincipal(*j.Controles().MainMenuKRQ, layout->menuAction()));
-    EXPECT_FALSE(ItemDoMenuPrincipal(*j.Controles().MainMenuKRQ, j.Acao(tComandoKRQ::ActAjustarLargurasAuto)));
+    EXPECT_FALSE(
+        ItemDoMenuPrincipal(*j.Controles().MainMenuKRQ, AcaoDoComando(j, tComandoKRQ::ActAjustarLargurasAuto)));
     // The column-width options are chosen from the menu: it opens again with the new marks.
-    QAction* opcao = j.Acao(tComandoKRQ::ActAjustarLargurasAuto);
+    QAction* opcao = AcaoDoComando(j, tComandoKRQ::ActAjustarLargurasAuto);
     opcao->setEnabled(true);
     layout->popup(j.Controles().MainMenuKRQ->mapToGlobal(
         j.Controles().MainMenuKRQ->actionGeometry(layout->menuAction()).bottomLeft()));
@@ -217,7 +219,7 @@ TEST_F(MenusDoKRQ, SobreOKRQ) {
     })};
     TContextoDoKRQ contexto;
     TFormKRQ j(contexto, {});
-    j.Acao(tComandoKRQ::ActSobreKRQ)->trigger();
+    Executa(j, tComandoKRQ::ActSobreKRQ);
     EXPECT_TRUE(visto);
     // The start-up splash: no close button, and its bar fills the window.
     TSplashInicial inicial;
