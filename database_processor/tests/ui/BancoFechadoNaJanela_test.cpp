@@ -12,6 +12,7 @@
 #include "database_processor/tests/ui/JanelaNaFicha.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,7 +82,7 @@ struct Janela : JanelaNaFicha {
         ASSERT_NE(menu, nullptr);
         QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-        QAction* item = j->Acao(comando);
+        QAction* item = AcaoDoComando(*j, comando);
         ASSERT_TRUE(menu->actions().contains(item));
         ASSERT_TRUE(item->isEnabled());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());

@@ -10,6 +10,7 @@
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/RelogioDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "database_processor/ui/ZQImprimeItem.h"
 #include "platform/processos/AreaDeTransferencia.h"
 
@@ -102,9 +103,9 @@ TEST(BarraSuperior, BotoesEMenusPorPagina) {
     };
     // The window opens on the grid page without a page change: the first round sees what it starts with, the
     // copy drop-down's record item named as the grid page names it; the whole-record command keeps its name.
-    EXPECT_EQ(SemAcelerador(w.j.Acao(tComandoKRQ::ActDemoCopiarRegistro)->text()),
+    EXPECT_EQ(SemAcelerador(krqteste::AcaoDoComando(w.j, tComandoKRQ::ActDemoCopiarRegistro)->text()),
               QStringLiteral("Copiar registro selecionado (apenas campos visíveis)"));
-    EXPECT_EQ(SemAcelerador(w.j.Acao(tComandoKRQ::ActCopiarRegistro)->text()),
+    EXPECT_EQ(SemAcelerador(krqteste::AcaoDoComando(w.j, tComandoKRQ::ActCopiarRegistro)->text()),
               QStringLiteral("Copiar registro selecionado (todos os campos)  "));
     for (int p : {pgPlanilha, pgFichas, pgRelatorio, pgPlanilha}) {
         w.pagina(p);
@@ -147,7 +148,7 @@ TEST(BarraSuperior, ExportacaoDoRelatorioSegueOModo) {
         SCOPED_TRACE(c.modo);
         w.j.Controles().AbaRelatorio->Controles().TabControlModoRelatorio->setCurrentIndex(c.modo);
         w.assenta();
-        EXPECT_EQ(b->defaultAction(), w.j.Acao(c.comando));
+        EXPECT_EQ(b->defaultAction(), krqteste::AcaoDoComando(w.j, c.comando));
         EXPECT_EQ(b->actions().size(), 1);
         EXPECT_TRUE(b->isVisible());
         EXPECT_TRUE(b->isEnabled());
@@ -164,7 +165,7 @@ TEST(BarraSuperior, MenuDeExportacaoEmOrdemSobOBotao) {
     JanelaAberta w;
     auto acoes = [&w](std::initializer_list<std::optional<tComandoKRQ>> comandos) {
         QList<const QAction*> r;
-        for (const std::optional<tComandoKRQ>& c : comandos) r << (c ? w.j.Acao(*c) : nullptr);
+        for (const std::optional<tComandoKRQ>& c : comandos) r << (c ? krqteste::AcaoDoComando(w.j, *c) : nullptr);
         return r;
     };
     constexpr std::nullopt_t separador = std::nullopt;
@@ -173,7 +174,7 @@ TEST(BarraSuperior, MenuDeExportacaoEmOrdemSobOBotao) {
                      C::ActExportaPlanilhaTXT, separador, C::ActExportaFichasWord, C::ActExportaFichaTXT}));
     QToolButton* b = w.botao("ToolButtonExportar");
     ASSERT_TRUE(b && b->isVisible());
-    w.j.Acao(tComandoKRQ::ActExportaDados)->trigger();
+    krqteste::Executa(w.j, tComandoKRQ::ActExportaDados);
     EXPECT_TRUE(w.j.Controles().PopupMenuExport->isVisible());
     EXPECT_EQ(w.j.Controles().PopupMenuExport->pos(), b->mapToGlobal(QPoint(0, b->height())));
     w.j.Controles().PopupMenuExport->close();
@@ -195,7 +196,7 @@ TEST(BarraSuperior, ItemDoMenuRodaOComando) {
     QApplication::clipboard()->clear();
     // The window follows the clipboard as it changes.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.j.Registros().RegistroNaAreaDeTransferencia(); }, 5000));
-    clicaNoItem(w.botao("ToolButtonCopiar")->menu(), w.j.Acao(tComandoKRQ::ActDemoCopiarRegistro));
+    clicaNoItem(w.botao("ToolButtonCopiar")->menu(), krqteste::AcaoDoComando(w.j, tComandoKRQ::ActDemoCopiarRegistro));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.j.Registros().RegistroNaAreaDeTransferencia(); }, 5000));
     QByteArray copiado;
     LeDaAreaDeTransferencia(FormatoDeRegistrosDoKRQ(), copiado);
@@ -208,7 +209,8 @@ TEST(BarraSuperior, ItemDoMenuRodaOComando) {
         janela = f.windowTitle();
         f.reject();
     });
-    clicaNoItem(w.botao("ToolButtonImprimir")->menu(), w.j.Acao(tComandoKRQ::ActImprimeFichaEmBranco));
+    clicaNoItem(w.botao("ToolButtonImprimir")->menu(),
+                krqteste::AcaoDoComando(w.j, tComandoKRQ::ActImprimeFichaEmBranco));
     EXPECT_EQ(w.g.JanelasModais, 1);
     EXPECT_EQ(janela, QStringLiteral(" Imprimir ficha em branco"));
 }
@@ -229,7 +231,7 @@ TEST(BarraSuperior, AbrirNoMenuPrincipalContinuaComando) {
     for (QAction* a : j.Controles().MainMenuKRQ->actions())
         if (a->text() == QStringLiteral("    &Bancos de dados   ")) bancos = a->menu();
     ASSERT_TRUE(bancos);
-    clicaNoItem(bancos, j.Acao(tComandoKRQ::ActAbrirBD));
+    clicaNoItem(bancos, krqteste::AcaoDoComando(j, tComandoKRQ::ActAbrirBD));
     EXPECT_EQ(g.JanelasModais, 1);
     EXPECT_EQ(titulo, QStringLiteral("Selecionar Banco de dados"));
     auto* abrir = j.findChild<QToolButton*>(QStringLiteral("ToolButtonAbrir"));

@@ -9,6 +9,7 @@
 #include "database_processor/core/ContextoDoKRQ.h"
 #include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -74,9 +75,9 @@ TEST(ClonagemNaJanela, ClonaOBancoAberto) {
             ASSERT_TRUE(j.TabelaAberta());
             // The second record hidden, as the user hides it.
             ASSERT_TRUE(LocalizaNumero(j.Dados(), 2));
-            j.Acao(tComandoKRQ::ActOcultaRegistro)->trigger();
+            Executa(j, tComandoKRQ::ActOcultaRegistro);
             ASSERT_EQ(j.Dados().NumeroDeRegistros(), 3);
-            j.Acao(tComandoKRQ::ActClonarBancodeDados)->trigger();
+            Executa(j, tComandoKRQ::ActClonarBancodeDados);
             ASSERT_TRUE(mostrado) << g.Textos().join('|').toStdString();
             ASSERT_FALSE(g.Mensagens.isEmpty());
             EXPECT_TRUE(g.Mensagens.last().TextoSimples.contains(QStringLiteral("clonado com sucesso")))

@@ -13,6 +13,7 @@
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/tests/ui/JanelaNaFicha.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/AreaDeTransferencia.h"
 
@@ -51,7 +52,7 @@ struct Janela {
     }
     // The records as the files hold them: REG_NUM -> ALFA0000.
     std::map<int, QString> gravados() {
-        j->Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+        Executa(*j, tComandoKRQ::ActFecharBandoDeDados);
         TTabelaParadox t;
         QString erro;
         EXPECT_TRUE(t.Abre(pasta.dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
@@ -82,7 +83,7 @@ TEST(EdicaoDeRegistros, JanelaPerguntaAExclusaoPorPagina) {
         TGravadorJanelas g({c.resposta});
         j.Controles().PageControlPrincipal->setCurrentIndex(c.pagina);
         ASSERT_TRUE(LocalizaNumero(j.Dados(), 2));
-        j.Acao(tComandoKRQ::ActExcluiRegistro)->trigger();
+        Executa(j, tComandoKRQ::ActExcluiRegistro);
         ASSERT_EQ(g.Mensagens.size(), c.perguntas);
         EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QString::fromUtf8(c.onde)));
         EXPECT_EQ(j.Dados().NumeroDeRegistros(), c.restantes);
@@ -96,7 +97,7 @@ TEST(AreaDeTransferenciaDoKRQ, JanelaRecortaSemPerguntarEColaComoNovo) {
     j.Controles().PageControlPrincipal->setCurrentIndex(pgFichas);
     ASSERT_TRUE(LocalizaNumero(j.Dados(), 1));
     TGravadorJanelas g({mrNo});
-    j.Acao(tComandoKRQ::ActCortarRegistro)->trigger();
+    Executa(j, tComandoKRQ::ActCortarRegistro);
     EXPECT_TRUE(g.Mensagens.isEmpty());
     EXPECT_FALSE(j.Registros().Cortando());
     EXPECT_EQ(j.Dados().NumeroDeRegistros(), 2);
@@ -105,14 +106,14 @@ TEST(AreaDeTransferenciaDoKRQ, JanelaRecortaSemPerguntarEColaComoNovo) {
     LeDaAreaDeTransferencia(FormatoDeRegistrosDoKRQ(), privado);
     EXPECT_TRUE(privado.startsWith("[REG_NUM]=1\r\n[SELECIONADO]=True\r\n"));
     EXPECT_FALSE(privado.contains('\0'));
-    j.Acao(tComandoKRQ::ActColarNovoRegistro)->trigger();
+    Executa(j, tComandoKRQ::ActColarNovoRegistro);
     EXPECT_TRUE(g.Mensagens.isEmpty());
     EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao);
     // Pasting over a filled record asks; No leaves it as it was.
     ASSERT_TRUE(j.Dados().Grava());
     ASSERT_TRUE(LocalizaNumero(j.Dados(), 2));
     j.Controles().PageControlPrincipal->setCurrentIndex(pgPlanilha);
-    j.Acao(tComandoKRQ::ActColarRegistroSelecionado)->trigger();
+    Executa(j, tComandoKRQ::ActColarRegistroSelecionado);
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Navegacao);
     EXPECT_EQ(w.gravados(), (std::map<int, QString>{{2, "Rua 1"}, {3, "Rua 2"}, {4, "Rua 0"}}));
@@ -175,7 +176,7 @@ TEST(EdicaoDeRegistros, JanelaNumeroDoRegistroEOcultar) {
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 3);
     EXPECT_TRUE(g.Mensagens.isEmpty());
     // Hiding the last record goes to the one before; its number is then not found.
-    j.Acao(tComandoKRQ::ActOcultaRegistro)->trigger();
+    Executa(j, tComandoKRQ::ActOcultaRegistro);
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
     EXPECT_EQ(j.Controles().EditINumControle->text(), "2");
     EXPECT_EQ(j.Controles().LQuantosRegistros->text(), "2 registros selecionados");
@@ -183,7 +184,7 @@ TEST(EdicaoDeRegistros, JanelaNumeroDoRegistroEOcultar) {
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_EQ(g.Mensagens[0].TextoSimples, "O registro com índice 3 não foi encontrado.");
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
-    j.Acao(tComandoKRQ::ActMostraTodosRegistros)->trigger();
+    Executa(j, tComandoKRQ::ActMostraTodosRegistros);
     EXPECT_EQ(j.Dados().NumeroDeRegistros(), 3);
     EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
 }
@@ -233,7 +234,7 @@ TEST(EdicaoDeRegistros, JanelaEditoresDaCelula) {
     ASSERT_TRUE(j.Controles().EditTexto->isVisible());
     EXPECT_EQ(j.Controles().EditTexto->LimiteDeCaracteres(), j.Dados().Campo("ALFA0000")->Tamanho);
     QTest::keyClick(j.Controles().EditTexto, Qt::Key_F2);
-    j.Acao(tComandoKRQ::AcGravarDados)->trigger();
+    Executa(j, tComandoKRQ::AcGravarDados);
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
     EXPECT_EQ(w.gravados().at(1), "x");
 }

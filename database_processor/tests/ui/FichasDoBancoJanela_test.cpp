@@ -12,6 +12,7 @@
 #include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "platform/arquivos/Arquivos.h"
 
 #include <QAction>
@@ -130,7 +131,7 @@ TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
     ASSERT_TRUE(garagem);
     EXPECT_FALSE(garagem->isChecked());
 
-    j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+    Executa(j, tComandoKRQ::ActFecharBandoDeDados);
     EXPECT_EQ(inst.gravado("INTG0001").toInt(), 3);
     EXPECT_EQ(inst.gravado("REAL0002").toDouble(), 1.5);
     EXPECT_EQ(inst.gravado("CALC0003").toDouble(), 4.5);
@@ -147,7 +148,7 @@ TEST(FichasDoBanco, JanelaLegendasContadoresEDica) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    QAction* novo = j.Acao(tComandoKRQ::ActNovoRegistro);
+    QAction* novo = AcaoDoComando(j, tComandoKRQ::ActNovoRegistro);
     struct Caso {
         int pagina;
         const char* novo;
@@ -203,13 +204,13 @@ TEST(CamposEquacao, JanelaRecalculaTodoOBanco) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    j.Acao(tComandoKRQ::ActRecalculaTodosRegistros)->trigger();
+    Executa(j, tComandoKRQ::ActRecalculaTodosRegistros);
     EXPECT_EQ(j.RegistrosRecalculados(), 0);
-    j.Acao(tComandoKRQ::ActRecalculaTodosRegistros)->trigger();
+    Executa(j, tComandoKRQ::ActRecalculaTodosRegistros);
     EXPECT_EQ(j.RegistrosRecalculados(), 3);
     ASSERT_EQ(g.Mensagens.size(), 2);
     EXPECT_EQ(g.Mensagens[1].Titulo, " Recalcular campos tipo equação ");
-    j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+    Executa(j, tComandoKRQ::ActFecharBandoDeDados);
     TTabelaParadox t;
     QString erro;
     ASSERT_TRUE(t.Abre(inst.pasta.dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro));
@@ -231,7 +232,7 @@ TEST(FichasDoBanco, MenuDasFichasPeloQueEstaSobOMouse) {
     const QList<TPainel*> paineis = PaineisDaArea(j.Controles().AreaDasFichas);
     ASSERT_FALSE(paineis.isEmpty());
     TPainel* p = paineis.first();
-    QAction* info = j.Acao(tComandoKRQ::ActInfoPainel);
+    QAction* info = AcaoDoComando(j, tComandoKRQ::ActInfoPainel);
     const QString esperado = QStringLiteral("Informações do painel [") + p->Titulo()->text() + QStringLiteral("] ");
     // The right button as the window system delivers it: the control under the pointer gets the menu's request.
     QMenu* menu = j.Controles().PopFichas;
@@ -261,6 +262,6 @@ TEST(FichasDoBanco, MenuDasFichasPeloQueEstaSobOMouse) {
     clicaComODireito(vazio);
     EXPECT_FALSE(info->isVisible());
     EXPECT_EQ(j.AlvoDoPainelDeInformacao(), nullptr);
-    EXPECT_TRUE(j.Controles().PopFichas->actions().contains(j.Acao(tComandoKRQ::ActFormPgDn)));
+    EXPECT_TRUE(j.Controles().PopFichas->actions().contains(AcaoDoComando(j, tComandoKRQ::ActFormPgDn)));
     j.Controles().PopFichas->hide();
 }

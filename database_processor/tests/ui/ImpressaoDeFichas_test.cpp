@@ -8,6 +8,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "database_processor/core/ContextoDoKRQ.h"
 #include "report/ui/JanelasDoRelatorio.h"
 #include "database_processor/core/ZqRelatorios.h"
@@ -127,16 +128,16 @@ TEST_F(ImpressaoDeFichas, BotaoDeImprimirSegueAPagina) {
     });
     // The grid prints the table, the record sheets the current sheet, the report page its own document.
     g.Roteiros << janela;
-    j.Acao(tComandoKRQ::ActImprimir)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActImprimir);
     EXPECT_EQ(modo, TFormImprimeItem::ModoPlanilha);
     j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabFichas);
     g.Roteiros << janela;
-    j.Acao(tComandoKRQ::ActImprimir)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActImprimir);
     EXPECT_EQ(modo, TFormImprimeItem::ModoFicha);
     j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
     const int modais = g.JanelasModais;
     g.Roteiros << dialogo;
-    j.Acao(tComandoKRQ::ActImprimir)->trigger();
+    krqteste::Executa(j, tComandoKRQ::ActImprimir);
     EXPECT_EQ(g.JanelasModais, modais + 1);
     EXPECT_TRUE(impressao);
 }

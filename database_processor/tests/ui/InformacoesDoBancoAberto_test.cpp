@@ -8,6 +8,7 @@
 #include "database_model/ui/Zq_info.h"
 #include "database_processor/core/ContextoDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -65,7 +66,7 @@ TEST(InformacoesDoBancoAberto, DaJanelaEDoBackup) {
             d.reject();
         });
         g.Roteiros << confereInformacoes(vistas);
-        j.Acao(tComandoKRQ::ActGravarBackup)->trigger();
+        Executa(j, tComandoKRQ::ActGravarBackup);
         EXPECT_EQ(vistas, 2);
         // The backup closed the database first; the selection offered afterwards was cancelled.
         EXPECT_FALSE(j.TabelaAberta());

@@ -17,6 +17,7 @@
 #include "database_processor/ui/TFKRQSplash.h"
 #include "database_processor/ui/BancosRecentesDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "report/ui/JanelasDoRelatorio.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "report_items/core/ConfiguracaoRelatorio.h"
@@ -80,18 +81,18 @@ TEST(JanelaDoKRQ, ReinicioReabreOBancoNaGrade) {
     // The record sheets hold the structure's panels.
     EXPECT_FALSE(PaineisDaArea(j.Controles().AreaDasFichas).isEmpty());
     j.ActionListMainBDUpdate();
-    EXPECT_TRUE(j.Acao(tComandoKRQ::ActFecharBandoDeDados)->isEnabled());
+    EXPECT_TRUE(AcaoDoComando(j, tComandoKRQ::ActFecharBandoDeDados)->isEnabled());
     // The rules would allow the read-only switch here, but the command is not there.
-    EXPECT_TRUE(j.Acao(tComandoKRQ::ActNovoRegistro)->isEnabled());
-    EXPECT_FALSE(j.Acao(tComandoKRQ::ActReadonly)->isEnabled());
+    EXPECT_TRUE(AcaoDoComando(j, tComandoKRQ::ActNovoRegistro)->isEnabled());
+    EXPECT_FALSE(AcaoDoComando(j, tComandoKRQ::ActReadonly)->isEnabled());
 
-    j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+    Executa(j, tComandoKRQ::ActFecharBandoDeDados);
     j.ActionListMainBDUpdate();
     EXPECT_FALSE(j.TabelaAberta());
     EXPECT_TRUE(j.Controles().PageControlPrincipal->isHidden());
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   K.R.Q. Vivo -  Processador e Banco de Dados"));
-    EXPECT_FALSE(j.Acao(tComandoKRQ::ActFecharBandoDeDados)->isEnabled());
-    EXPECT_TRUE(j.Acao(tComandoKRQ::ActAbrirBD)->isEnabled());
+    EXPECT_FALSE(AcaoDoComando(j, tComandoKRQ::ActFecharBandoDeDados)->isEnabled());
+    EXPECT_TRUE(AcaoDoComando(j, tComandoKRQ::ActAbrirBD)->isEnabled());
     EXPECT_TRUE(PaineisDaArea(j.Controles().AreaDasFichas).isEmpty());
 }
 
@@ -182,9 +183,9 @@ TEST(JanelaDoKRQ, AbrepelaSelecaoEPelosRecentes) {
         s->Controles().ListaNomesBancosDeDados->setCurrentRow(0);
         d.done(mrOk);
     };
-    j.Acao(tComandoKRQ::ActAbrirBD)->trigger();
+    Executa(j, tComandoKRQ::ActAbrirBD);
     ASSERT_TRUE(j.TabelaAberta());
-    j.Acao(tComandoKRQ::ActFecharBandoDeDados)->trigger();
+    Executa(j, tComandoKRQ::ActFecharBandoDeDados);
     // The recent list names a database that left the registry and, in other capitals, one that is there; the
     // entries of the open button's drop-down are chosen.
     GravaBancosRecentes(*IniPrincipal, SecaoRecentesKRQ, {QStringLiteral("Apagado"), QStringLiteral("FICHA")});

@@ -3,6 +3,7 @@
 // straight into the grid's cells; the record sheets' commands after a memo; the whole-record copy with a
 // hidden column; values a field cannot take; Ctrl+A in a sheet's field; an equation over a date. Every sequence
 // ends by reading the table's files (or the exported files) back.
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "JanelaDeSequencias.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 
@@ -265,7 +266,8 @@ TEST(SequenciasDeRegistros, RegistroInteiroLevaOsCamposOcultos) {
     w.assenta();
     for (tComandoKRQ comando :
          {tComandoKRQ::ActCopiarRegistro, tComandoKRQ::ActColarRegistroSelecionado, tComandoKRQ::ActColarNovoRegistro})
-        EXPECT_TRUE(j.Acao(comando)->text().contains("todos os campos")) << NomeDoComando(comando).toStdString();
+        EXPECT_TRUE(AcaoDoComando(j, comando)->text().contains("todos os campos"))
+            << NomeDoComando(comando).toStdString();
     w.clicaNaCelula(0, "ALFA0000");
     QTest::keyClick(&w.grade(), Qt::Key_C, Qt::AltModifier);
     w.assenta();

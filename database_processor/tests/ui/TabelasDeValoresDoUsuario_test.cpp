@@ -10,6 +10,7 @@
 #include "database_processor/core/ContextoDoKRQ.h"
 #include "database_processor/tests/ui/JanelaNaFicha.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/ui/QvPaginaDeTabelas.h"
@@ -94,7 +95,7 @@ TEST(TabelasDeValoresDoUsuario, EdicaoNoProcessadorDizQueTabelaMudou) {
         QTest::keyClick(e.windowHandle(), Qt::Key_Return);
         clica(e.Controles().SBConfirmar, e.Controles().SBConfirmar->rect().center());
     });
-    w.j->Acao(tComandoKRQ::ActTabelasDeVariaveis)->trigger();
+    Executa(*w.j, tComandoKRQ::ActTabelasDeVariaveis);
     ASSERT_TRUE(w.g.Roteiros.isEmpty());
     EXPECT_EQ(double(w.j->Tabelas().ValorDaOpcao(QStringLiteral("Padrão"), QStringLiteral("Alto"))), 4.0);
     ASSERT_EQ(w.g.Mensagens.size(), 2) << w.g.Textos().join('|').toStdString();

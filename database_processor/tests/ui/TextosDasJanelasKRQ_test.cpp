@@ -6,6 +6,7 @@
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "platform/ini/TIniFile.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "tests/tools/TextosCortados.h"
 
 #include <QAction>
@@ -105,7 +106,7 @@ TEST(TextosDasJanelasKRQ, DialogosDosComandos) {
         SCOPED_TRACE(NomeDoComando(c.comando).toStdString());
         j.Controles().PageControlPrincipal->setCurrentIndex(c.pagina);
         j.ActionListMainBDUpdate();
-        QAction* a = j.Acao(c.comando);
+        QAction* a = AcaoDoComando(j, c.comando);
         ASSERT_TRUE(a);
         bool visto = false;
         g.Roteiros = {[&](QDialog& d) {

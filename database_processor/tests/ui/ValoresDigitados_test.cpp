@@ -2,6 +2,7 @@
 // in the grid store only what is typed into them; a number the cell's editor shows with thousands points
 // ("222.000") is stored whole by every command that stores it; a cancelled dialog stores nothing; the save
 // button takes a cell being typed, and Ctrl+Z in it cancels the edit as the cancel command does.
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "JanelaDeSequencias.h"
 #include "base/core/ArquivoDeTroca.h"
 #include "database_processor/core/ArquivoOrvanBD.h"
@@ -186,7 +187,7 @@ TEST(ValoresDigitados, GravarDadosGuardaOValorEmDigitacao) {
     w.clicaNaCelula(1, "INTG0001");
     digita("7");
     w.assenta();
-    EXPECT_TRUE(j.Acao(tComandoKRQ::AcGravarDados)->isEnabled());
+    EXPECT_TRUE(AcaoDoComando(j, tComandoKRQ::AcGravarDados)->isEnabled());
     w.clica(tComandoKRQ::AcGravarDados);
     EXPECT_EQ(j.EditorDaCelulaAberto(), nullptr);
     EXPECT_FALSE(j.Dados().Alterando());
@@ -194,12 +195,12 @@ TEST(ValoresDigitados, GravarDadosGuardaOValorEmDigitacao) {
     w.pagina(pgFichas);
     w.digitaNaFicha("ALFA0000", "X");
     w.assenta();
-    EXPECT_TRUE(j.Acao(tComandoKRQ::AcGravarDados)->isEnabled());
+    EXPECT_TRUE(AcaoDoComando(j, tComandoKRQ::AcGravarDados)->isEnabled());
     w.clica(tComandoKRQ::AcGravarDados);
     EXPECT_FALSE(j.Dados().Alterando());
     EXPECT_EQ(j.Dados().Valor(1, "ALFA0000").toString(), "XRua 1");
     w.assenta();
-    EXPECT_FALSE(j.Acao(tComandoKRQ::AcGravarDados)->isEnabled());
+    EXPECT_FALSE(AcaoDoComando(j, tComandoKRQ::AcGravarDados)->isEnabled());
 }
 
 // Ctrl+Z in a cell's editor drops what it holds and the record's other changes, as "Cancelar alterações do
