@@ -258,10 +258,6 @@ public:
         SoParaTestes<Chave>(*this);
         return painelPeloTitulo(titulo);
     }
-    template <class Chave = TChaveDosTestes> void MostraRegistroNasFichas() {
-        SoParaTestes<Chave>(*this);
-        mostraRegistroNasFichas();
-    }
     template <class Chave = TChaveDosTestes> void InvalidaRelatorio() {
         SoParaTestes<Chave>(*this);
         invalidaRelatorio();
@@ -269,10 +265,6 @@ public:
     template <class Chave = TChaveDosTestes> void DescartaRelatorio() {
         SoParaTestes<Chave>(*this);
         descartaRelatorio();
-    }
-    template <class Chave = TChaveDosTestes> void AtualizaRelatorio() {
-        SoParaTestes<Chave>(*this);
-        atualizaRelatorio();
     }
     template <class Chave = TChaveDosTestes> void MostraRelatorio(int Modo) {
         SoParaTestes<Chave>(*this);

@@ -427,7 +427,9 @@ TEST(ColunasDaPlanilha, FontesDasFichasLigaEDesliga) {
     Instalacao inst;
     Janela w;
     const QColor fundo = w.d().CorFundo, cor = w.d().Color;
-    w.j.AtualizaRelatorio();
+    // The report written by showing its page.
+    w.j.Controles().PageControlPrincipal->setCurrentWidget(w.j.Controles().TabRelatorio);
+    w.j.Controles().PageControlPrincipal->setCurrentWidget(w.j.Controles().TabPlanilha);
     ASSERT_TRUE(w.j.RelatorioEmDia());
     Executa(w.j, tComandoKRQ::ActUsarFontesNaPlanilha);
     EXPECT_TRUE(w.d().UsarFormatoEspecial);

@@ -120,9 +120,9 @@ TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
     sai(piscina);
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
 
-    // Without a current record every control is emptied.
-    j.Dados().Associa(&j.TabelaDados(), {});
-    j.MostraRegistroNasFichas();
+    // Without a current record every control is emptied: every record hidden.
+    for (int i = 0; i < 3; ++i) Executa(j, tComandoKRQ::ActOcultaRegistro);
+    ASSERT_LT(j.Dados().RegistroAtual(), 0);
     EXPECT_EQ(endereco->text(), "");
     EXPECT_EQ(total->text(), "");
     EXPECT_EQ(padrao->currentIndex(), -1);

@@ -91,7 +91,7 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
     for (int modo : {VistaTabela, VistaFichas}) {
         SCOPED_TRACE(modo);
         j.Controles().AbaRelatorio->Controles().TabControlModoRelatorio->setCurrentIndex(modo);
-        j.AtualizaRelatorio();
+        Executa(j, tComandoKRQ::ActUpdaterelatorio);
         const QString t = j.Controles().AbaRelatorio->Documento().textoPlano();
         EXPECT_EQ(t.count("Rua "), 5);
         EXPECT_EQ(t.count("Rua 3"), 2);
