@@ -199,7 +199,7 @@ static_assert(definicoesNaOrdem());
 } // namespace
 
 TFormQLM::TFormQLM(const TAmbienteQLM& ambiente, TContextoDoQLM& contexto, QWidget* pai)
-    : QMainWindow(pai), ambiente_(ambiente), contexto_(contexto), tela_(contexto.Bancos, *this, *this) {
+    : QMainWindow(pai), ambiente_(ambiente), contexto_(contexto), tabela_(*this), tela_(contexto.Bancos, *this, *this) {
     setWindowTitle(QStringLiteral("Gerador de bancos de dados"));
     setMinimumSize(960, 420);
     inicializa();
@@ -242,7 +242,6 @@ void TFormQLM::inicializa() {
     LabelNomeBanco->setToolTip(QStringLiteral("\r\n Pasta dos bancos de dados: \r\n") + ambiente_.DiretorioDeDados +
                                QStringLiteral(" \r\n"));
     LigaPaineisAEstrutura(*estrutura_, this, area());
-    tabela_.Conversao = this;
     superficie_ = std::make_unique<TSuperficieBD>(tela_, contexto_.Bancos);
     superficie_->Dono = this;
     superficie_->PreparaSuperficie(area(), QuadroPainelAtivo, SHandle, TimerCursor);

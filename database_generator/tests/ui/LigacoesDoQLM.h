@@ -24,7 +24,7 @@ inline QList<tLigacao> LigacoesDoQLM(TFormQLM& Janela) {
         {QStringLiteral("tela.Eventos"),
          [&Janela] { return Tela::Eventos(Janela.Tela()) == static_cast<IEventosDaSuperficie*>(&Janela); }},
         {QStringLiteral("tabela.ConversaoDeRegistros"),
-         [&Janela] { return Janela.TabelaDosPaineis().Conversao != nullptr; }},
+         [&Janela] { return Janela.TabelaDosPaineis().Conversao() == static_cast<IConversaoDeRegistros*>(&Janela); }},
         {QStringLiteral("aplicacao.TratadorDeExcecao"), [] { return TratadorDeExcecaoDefinido(); }},
     };
 }
