@@ -199,15 +199,13 @@ static_assert(definicoesNaOrdem());
 } // namespace
 
 TFormQLM::TFormQLM(const TAmbienteQLM& ambiente, TContextoDoQLM& contexto, QWidget* pai)
-    : QMainWindow(pai), ambiente_(ambiente), contexto_(contexto), tela_(contexto.Bancos) {
+    : QMainWindow(pai), ambiente_(ambiente), contexto_(contexto), tabela_(*this), tela_(contexto.Bancos, *this, *this) {
     setWindowTitle(QStringLiteral("Gerador de bancos de dados"));
     setMinimumSize(960, 420);
     inicializa();
 }
 
 TFormQLM::~TFormQLM() {
-    tela_.Gravacao = nullptr;
-    tela_.Eventos = nullptr;
     // The panels go with the window; the screen keeps no reference to them.
     tela_.Modificado = false;
     if (tela_.Area == area()) {
@@ -244,9 +242,6 @@ void TFormQLM::inicializa() {
     LabelNomeBanco->setToolTip(QStringLiteral("\r\n Pasta dos bancos de dados: \r\n") + ambiente_.DiretorioDeDados +
                                QStringLiteral(" \r\n"));
     LigaPaineisAEstrutura(*estrutura_, this, area());
-    tela_.Gravacao = this;
-    tela_.Eventos = this;
-    tabela_.Conversao = this;
     superficie_ = std::make_unique<TSuperficieBD>(tela_, contexto_.Bancos);
     superficie_->Dono = this;
     superficie_->PreparaSuperficie(area(), QuadroPainelAtivo, SHandle, TimerCursor);

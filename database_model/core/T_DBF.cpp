@@ -490,7 +490,7 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     }
     const int n = origem.NumeroDeRegistros();
     TServicos& servicos = Servicos();
-    IConversaoDeRegistros* conversao = dbf.Conversao;
+    IConversaoDeRegistros* conversao = dbf.Conversao();
     if (conversao)
         conversao->Inicia(n, static_cast<int>(origem.Campos().size()), static_cast<int>(destino.Campos().size()));
     else

@@ -97,6 +97,11 @@ class IConversaoDeRegistros;
 
 class T_DBF {
 public:
+    // A table whose record copies show in the progress window.
+    T_DBF() = default;
+    // A table whose record copies show in the conversion window given, which must outlive it.
+    explicit T_DBF(IConversaoDeRegistros& conversao) : conversao_(&conversao) {}
+
     struct Campo {
         QString Nome;
         TDadosCampoDBF Dados;
@@ -196,7 +201,7 @@ public:
     QString CopiaDosDanificados;
     // What the record copy shows while it runs: the generator's conversion window; without one, the progress
     // window.
-    IConversaoDeRegistros* Conversao = nullptr;
+    IConversaoDeRegistros* Conversao() const { return conversao_; }
 
     // The tables' files as they lie in the folder, found without regard to letter case.
     QString CaminhoDaTabela() const;
@@ -217,6 +222,7 @@ private:
     QString diretorio_, arquivo_;
     QString diretorioNovo_, arquivoNovo_;
     std::vector<TColunaDaTabela> colunasNovas_;
+    IConversaoDeRegistros* conversao_ = nullptr;
 };
 
 // Renames the source over the target in one step; false (nothing changed) when the source is missing or the

@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVariant>
-#include <stdexcept>
 
 // Clicks on the data and label controls of prepared panels go to the surface's handler. The press is taken
 // as the click and kept from the control: on the design surface a control is selected, not edited.
@@ -26,13 +25,13 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::MouseButtonPress || !tela_.Eventos) return false;
+        if (e->type() != QEvent::MouseButtonPress) return false;
         if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
         QWidget* controle = qobject_cast<QWidget*>(o);
         // A memo's clicks arrive at its viewport.
         if (controle && !controle->property("ControleDoPainel").toBool()) controle = controle->parentWidget();
         if (!controle) return false;
-        tela_.Eventos->AoClicarControle(controle);
+        tela_.eventos_.AoClicarControle(controle);
         return true;
     }
 
@@ -40,7 +39,8 @@ private:
     TTelaBD& tela_;
 };
 
-TTelaBD::TTelaBD(TContextoDosBancos& bancos) : bancos_(bancos), filtro_(std::make_unique<TFiltroDeCliques>(*this)) {
+TTelaBD::TTelaBD(TContextoDosBancos& bancos, IGravacaoDaEstrutura& gravacao, IEventosDaSuperficie& eventos)
+    : bancos_(bancos), gravacao_(gravacao), eventos_(eventos), filtro_(std::make_unique<TFiltroDeCliques>(*this)) {
     Calculadora.AoObterValor = [this](const QString& nome, double& valor) { return ObtemValorDaVariavel(nome, valor); };
 }
 
@@ -82,10 +82,7 @@ bool TTelaBD::LimpaTela(QWidget* areaAlvo) {
     if (Modificado) {
         const int r = perguntaGravarEstrutura();
         if (r == mrCancel) return false;
-        if (r == mrYes) {
-            if (!Gravacao) throw std::logic_error("a gravação da estrutura não foi instalada");
-            Gravacao->GravaEstruturaDaTela();
-        }
+        if (r == mrYes) gravacao_.GravaEstruturaDaTela();
     }
     if (areaAlvo) {
         const QObjectList filhos = areaAlvo->children();
@@ -129,9 +126,7 @@ void TTelaBD::PainelClick(QWidget* painel) {
 void TTelaBD::PreparaPainel(TPainel* painel) {
     if (!painel) return;
     painel->DefineModoProjeto(true);
-    // Without a design surface (the processor) the panels keep no handlers.
-    painel->DefineSuperficie(Eventos);
-    if (!Eventos) return;
+    painel->DefineSuperficie(&eventos_);
     for (QObject* o : painel->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || !(qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) ||

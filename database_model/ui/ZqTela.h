@@ -1,9 +1,10 @@
 #pragma once
 // The screen object of a database's record sheets: the scroll box the panels lie on, the reference expansion
 // of equations, the evaluator of equation panels and the flag of a structure changed and not saved (the six
-// default panel fonts are the program's, in its TContextoDosBancos). The generator's main window owns one and
-// hands it to its design surface; tests and tools make their own.
+// default panel fonts are the program's, in its TContextoDosBancos). The generator's main window owns one, built
+// with its save and its surface handlers, and hands it to its design surface; tests and tools make their own.
 #include "base/core/Fonte.h"
+#include "base/ui/PorDentro.h"
 #include "database_model/core/CamposDosPaineis.h"
 #include "database_model/core/ContextoDosBancos.h"
 #include "spreadsheet/core/TCalcEquacao.h"
@@ -23,7 +24,7 @@ class IEventosDaSuperficie;
 constexpr double ValorAusenteDaTela = -1e308;
 
 // The save that the question of an unsaved structure offers: the generator's command that saves the open
-// database. Installed by the generator's main window; the processor never marks the structure changed.
+// database.
 class IGravacaoDaEstrutura {
 public:
     virtual void GravaEstruturaDaTela() = 0;
@@ -34,8 +35,10 @@ protected:
 
 class TTelaBD {
 public:
-    // The gap between panels that the screen measures is the program's, in its context.
-    explicit TTelaBD(TContextoDosBancos& bancos);
+    // The gap between panels that the screen measures is the program's, in its context. The save is what the
+    // question of a changed structure offers; prepared panels are bound to the surface's handlers. All three must
+    // outlive the screen.
+    TTelaBD(TContextoDosBancos& bancos, IGravacaoDaEstrutura& gravacao, IEventosDaSuperficie& eventos);
     ~TTelaBD();
     TTelaBD(const TTelaBD&) = delete;
     TTelaBD& operator=(const TTelaBD&) = delete;
@@ -45,9 +48,6 @@ public:
     QTimer* TimerPisca = nullptr;
     TCalcEquacao Calculadora; // variables through ObtemValorDaVariavel
     bool Modificado = false;
-    IGravacaoDaEstrutura* Gravacao = nullptr;
-    // The design surface's handlers; prepared panels are bound to them when installed (the generator).
-    IEventosDaSuperficie* Eventos = nullptr;
 
     // Offers to save a changed structure, frees every panel of the target and prepares the area's remaining
     // panels (measuring the program's gap between panels). False, with nothing freed, when the user cancels.
@@ -66,7 +66,10 @@ public:
     void ExpandeReferencias(const QString& equacao, QString& texto);
 
 private:
+    friend struct tPorDentro<TChaveDosTestes, TTelaBD>;
     TContextoDosBancos& bancos_;
+    IGravacaoDaEstrutura& gravacao_;
+    IEventosDaSuperficie& eventos_;
     class TFiltroDeCliques;
     std::unique_ptr<TFiltroDeCliques> filtro_;
 };

@@ -10,6 +10,7 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
+#include "database_model/tests/ui/TelaSemJanela.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_model/ui/ZQClonarBancoAtual.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
@@ -82,7 +83,8 @@ int hospedaPasta(QApplication& app, const QString& pastaDada) {
     if (r != mrOk) return 0;
 
     TDonoDoHost dono(temporaria.filePath(QStringLiteral("Tabela_Variaveis.QvT")));
-    TTelaBD tela(dono.Bancos);
+    TSemJanelaDoGerador semJanela;
+    TTelaBD tela(dono.Bancos, semJanela, semJanela);
     QMainWindow janela;
     auto* caixa = new QScrollArea;
     auto* area = new QWidget;
@@ -155,7 +157,8 @@ int hospeda(QApplication& app, QStringList args) {
     const QString arquivo = QFileInfo(args[0]).absoluteFilePath();
     QTemporaryDir temporaria(PastaTemporaria() + QStringLiteral("/ficha-XXXXXX"));
     TDonoDoHost dono(temporaria.filePath(QStringLiteral("Tabela_Variaveis.QvT")));
-    TTelaBD tela(dono.Bancos);
+    TSemJanelaDoGerador semJanela;
+    TTelaBD tela(dono.Bancos, semJanela, semJanela);
     TMemIniFile registro(QFileInfo(arquivo).absolutePath() + QStringLiteral("/BDADOS.INI"));
     TEstrutBancoDeDados e(registro, QFileInfo(arquivo).absolutePath() + "/");
     QScrollArea caixa;

@@ -11,6 +11,7 @@
 #include "database_generator/ui/Zq_comm.h"
 #include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/T_DBF.h"
+#include "database_model/tests/ui/TelaSemJanela.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/ZqNovoCampo.h"
 #include "database_model/ui/ZqTela.h"
@@ -59,7 +60,8 @@ struct CamposPelosDialogos : ::testing::Test {
     QWidget* area = new QWidget;
     QFrame moldura{area};
     QTimer timer;
-    TTelaBD tela{dono.Bancos};
+    TSemJanelaDoGerador semJanela;
+    TTelaBD tela{dono.Bancos, semJanela, semJanela};
     TSuperficieBD sup{tela, dono.Bancos};
     TGravadorJanelas gravador;
 

@@ -6,6 +6,7 @@
 #include "database_generator/ui/ZqTelaProjeto.h"
 #include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/T_DBF.h"
+#include "database_model/tests/ui/TelaSemJanela.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_model/ui/Zq_ctrl.h"
 
@@ -38,7 +39,8 @@ struct SuperficieUi : ::testing::Test {
     QWidget* area = new QWidget;
     QFrame moldura{area};
     QTimer timer;
-    TTelaBD tela{dono.Bancos};
+    TSemJanelaDoGerador semJanela;
+    TTelaBD tela{dono.Bancos, semJanela, semJanela};
     TSuperficieBD sup{tela, dono.Bancos};
 
     void SetUp() override {

@@ -9,6 +9,7 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
+#include "database_model/tests/ui/TelaSemJanela.h"
 #include "database_model/ui/ZqNovoCampo.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_model/ui/Zq_ctrl.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
 
@@ -658,14 +660,17 @@ TEST(PaineisNovoCampo, NomeLongoAlargaODialogo) {
 
 // ---- the screen object
 
+// The screen cannot be made without the save and the surface handlers it calls.
+static_assert(!std::is_constructible_v<TTelaBD, TContextoDosBancos&>);
+
 TEST(PaineisTela, LimpaTelaPerguntaSoComEstruturaModificada) {
     struct Gravacao : IGravacaoDaEstrutura {
         int vezes = 0;
         void GravaEstruturaDaTela() override { ++vezes; }
     } gravacao;
+    TSemJanelaDoGerador semJanela;
     TContextoDosBancos bancos;
-    TTelaBD tela(bancos);
-    tela.Gravacao = &gravacao;
+    TTelaBD tela(bancos, gravacao, semJanela);
     struct Caso {
         const char* nome;
         bool modificado;
@@ -707,7 +712,8 @@ TEST(PaineisTela, ReferenciasEValores) {
     TGravadorMensagens m;
     Folha f;
     ASSERT_TRUE(f.le(le(ficha())));
-    TTelaBD tela(f.dono.Bancos);
+    TSemJanelaDoGerador semJanela;
+    TTelaBD tela(f.dono.Bancos, semJanela, semJanela);
     tela.Area = &f.area;
     const QString s = SeparadorDeItem;
     struct Caso {

@@ -18,6 +18,7 @@
 #include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
+#include "database_model/tests/ui/TelaSemJanela.h"
 #include "database_model/ui/ZqNovoCampo.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_model/ui/Zq_ctrl.h"
@@ -158,7 +159,8 @@ private:
     QWidget* area_ = nullptr;
     QFrame* moldura_ = nullptr;
     QTimer timer_;
-    TTelaBD tela_{dono_.Bancos};
+    TSemJanelaDoGerador semJanela_;
+    TTelaBD tela_{dono_.Bancos, semJanela_, semJanela_};
     TSuperficieBD sup_{tela_, dono_.Bancos};
 };
 

@@ -10,6 +10,7 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
+#include "database_model/tests/ui/TelaSemJanela.h"
 #include "database_model/ui/ZqNovoCampo.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_model/ui/Zq_ctrl.h"
@@ -338,7 +339,8 @@ PROBE_COMANDO_JANELAS("painel-itens", "PASTA BANCO TITULO NOME... [--respostas R
 
 int telaExpande(const QStringList& args) {
     return comFolha(args, "tela-expande ARQUIVO.TAB EQUACAO...", 2, 9999, [](Folha& f, Opcoes& o) {
-        TTelaBD tela(f.dono.Bancos);
+        TSemJanelaDoGerador semJanela;
+        TTelaBD tela(f.dono.Bancos, semJanela, semJanela);
         tela.Area = f.area;
         for (const QString& eq : o.resto.mid(1)) {
             QString t;
@@ -353,7 +355,8 @@ PROBE_COMANDO_JANELAS("tela-expande", "ARQUIVO.TAB EQUACAO...", telaExpande);
 
 int telaValor(const QStringList& args) {
     return comFolha(args, "tela-valor ARQUIVO.TAB NOME...", 2, 9999, [](Folha& f, Opcoes& o) {
-        TTelaBD tela(f.dono.Bancos);
+        TSemJanelaDoGerador semJanela;
+        TTelaBD tela(f.dono.Bancos, semJanela, semJanela);
         tela.Area = f.area;
         for (const QString& nome : o.resto.mid(1)) {
             double v = 0;
