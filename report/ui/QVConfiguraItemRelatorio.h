@@ -264,8 +264,11 @@ public:
     // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation): a page class of
     // their own.
     const tPaginasModelosEFatores& PaginasModelosEFatores() const { return *modelosEFatores_; }
-    // Kind 33, value formation: a page class of its own.
-    const tPaginaFormacao& PaginaFormacao() const { return *formacao_; }
+    // Kind 33, value formation: a page class of its own, with the estimate equation's number format; its
+    // controls are for the tests.
+    template <class Chave = TChaveDosTestes> const tPaginaFormacao& PaginaFormacao() const {
+        return SoParaTestes<Chave>(*formacao_);
+    }
     // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): a page class of their own.
     const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
     // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items: a page class of their own.
@@ -384,7 +387,6 @@ private:
     void AplicaNoItemOriginal(bool AplicaSomenteAparencia);
     void PropagaOpcoesDeTitulo(int Indice);
     void GravaOpcoesDeTituloNosItens(tItemLaudo* Item, bool Numeracao, bool Atributos, bool Alinhamento);
-    void SincronizaFormatoDoModelo(tItemLaudo* Item);
     void AplicaAosDaMesmaFamilia();
     void AplicaATodosOsItens();
     int ContaItensDoModo(const tItemLaudo* Item) const;

@@ -13,6 +13,7 @@
 #include "base/ui/Construtores.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItemModeloRegressao.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -33,6 +34,15 @@ QCheckBox* caixa(QWidget* pai, const QString& nome, const QString& texto, int x,
     c->setObjectName(nome);
     c->setGeometry(x, y, largura, 20);
     return c;
+}
+
+// The options of the estimate equation's number format, kept alike in the model and value-formation items.
+template <class De, class Para> void copiaFormatoDaEquacao(const De& Origem, Para& Destino) {
+    Destino.SemNotacaoCientifica = Origem.SemNotacaoCientifica;
+    Destino.SemLimiteDecimais = Origem.SemLimiteDecimais;
+    Destino.CompletaDecimais = Origem.CompletaDecimais;
+    Destino.PontosDeMilhar = Origem.PontosDeMilhar;
+    Destino.NumeroDeDecimais = Origem.NumeroDeDecimais;
 }
 
 // Columns of the sheet whose values stand for options or dates: their numbers may be shown beside the texts.
@@ -426,4 +436,23 @@ void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
         OpcoesFormacaoValoresClick(nullptr);
     else if (copiaNova)
         f->IdentificacaoSalva.reset();
+}
+
+void tPaginaFormacao::SincronizaFormatoDaEquacao(tItemLaudo* Copia, const tItemLaudo* Original) {
+    // The working copy refers to no other item: its partner is the one of the item under configuration.
+    const tItemLaudo* referencia = Original ? Original : Copia;
+    if (auto* modelo = dynamic_cast<TIL_Modelo*>(Copia)) {
+        auto* formacao = dynamic_cast<TIL_FormacaoValores*>(
+            referencia == Copia ? modelo->ItemAssociado : static_cast<const TIL_Modelo*>(referencia)->ItemAssociado);
+        if (!formacao) return;
+        copiaFormatoDaEquacao(*modelo, *formacao);
+        formacao->GravaConfiguracoes();
+    } else if (auto* formacao = dynamic_cast<TIL_FormacaoValores*>(Copia)) {
+        auto* m = dynamic_cast<TIL_Modelo*>(referencia == Copia
+                                                ? formacao->ItemAssociado
+                                                : static_cast<const TIL_FormacaoValores*>(referencia)->ItemAssociado);
+        if (!m) return;
+        copiaFormatoDaEquacao(*formacao, *m);
+        m->GravaConfiguracoes();
+    }
 }
