@@ -269,13 +269,20 @@ public:
     template <class Chave = TChaveDosTestes> const tPaginaFormacao& PaginaFormacao() const {
         return SoParaTestes<Chave>(*formacao_);
     }
-    // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): a page class of their own.
-    const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
+    // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): a page class of their own, whose
+    // buttons open the criteria table at the significance levels they use; its controls are for the tests.
+    template <class Chave = TChaveDosTestes> const tPaginasVerificacoes& PaginasVerificacoes() const {
+        return SoParaTestes<Chave>(*verificacoes_);
+    }
     // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items: a page class of their own.
     const tPaginasTextos& PaginasTextos() const { return *textos_; }
     tPaginasTextos& PaginasTextos() override { return *textos_; }
-    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own.
-    const tPaginasTestes& PaginasTestes() const { return *testes_; }
+    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own,
+    // with the buttons that open the criteria table at each test's significance level; its controls are for the
+    // tests.
+    template <class Chave = TChaveDosTestes> const tPaginasTestes& PaginasTestes() const {
+        return SoParaTestes<Chave>(*testes_);
+    }
     // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample: a page
     // class of their own.
     const tPaginasTabelas& PaginasTabelas() const { return *tabelas_; }
