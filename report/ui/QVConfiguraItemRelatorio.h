@@ -244,8 +244,6 @@ public:
     // opening).
     tItemLaudo* Copia() const override { return ItemCopia.get(); }
     tItemLaudo* Original() const override { return ItemOriginal; }
-    // The report configuration's master item list, for the apply-to-many commands.
-    void DefineListaItens(std::vector<tItemLaudo*> Lista) { ListaItens = std::move(Lista); }
 
     // --- loading an item without the entry routines (the preview alone, as the probe and the tests do)
     bool PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo);
@@ -258,12 +256,15 @@ public:
     // --- the option pages of the item kinds and the chart pages
     // The working copy as the class of its kind (none when it is of another class).
     template <class T> T* CopiaComo() const { return dynamic_cast<T*>(ItemCopia.get()); }
-    // Kind 3, sample table: a page class of its own.
-    const tPaginaAmostra& PaginaAmostra() const { return *amostra_; }
-    tPaginaAmostra& PaginaAmostra() { return *amostra_; }
-    // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation): a page class of
-    // their own.
-    const tPaginasModelosEFatores& PaginasModelosEFatores() const { return *modelosEFatores_; }
+    // The option pages below are page classes of their own; only the tests read them, for their controls.
+    // Kind 3, sample table.
+    template <class Chave = TChaveDosTestes> const tPaginaAmostra& PaginaAmostra() const {
+        return SoParaTestes<Chave>(*amostra_);
+    }
+    // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation).
+    template <class Chave = TChaveDosTestes> const tPaginasModelosEFatores& PaginasModelosEFatores() const {
+        return SoParaTestes<Chave>(*modelosEFatores_);
+    }
     // Kind 33, value formation: a page class of its own, with the estimate equation's number format; its
     // controls are for the tests.
     template <class Chave = TChaveDosTestes> const tPaginaFormacao& PaginaFormacao() const {
@@ -274,18 +275,20 @@ public:
     template <class Chave = TChaveDosTestes> const tPaginasVerificacoes& PaginasVerificacoes() const {
         return SoParaTestes<Chave>(*verificacoes_);
     }
-    // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items: a page class of their own.
-    const tPaginasTextos& PaginasTextos() const { return *textos_; }
-    tPaginasTextos& PaginasTextos() override { return *textos_; }
+    // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items.
+    template <class Chave = TChaveDosTestes> const tPaginasTextos& PaginasTextos() const {
+        return SoParaTestes<Chave>(*textos_);
+    }
     // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own,
     // with the buttons that open the criteria table at each test's significance level; its controls are for the
     // tests.
     template <class Chave = TChaveDosTestes> const tPaginasTestes& PaginasTestes() const {
         return SoParaTestes<Chave>(*testes_);
     }
-    // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample: a page
-    // class of their own.
-    const tPaginasTabelas& PaginasTabelas() const { return *tabelas_; }
+    // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample.
+    template <class Chave = TChaveDosTestes> const tPaginasTabelas& PaginasTabelas() const {
+        return SoParaTestes<Chave>(*tabelas_);
+    }
     template <class Chave = TChaveDosTestes> const tControlesDosGraficos& ControlesDosGraficos() const {
         return SoParaTestes<Chave>(*this);
     }
@@ -321,15 +324,8 @@ public:
     bool ReescritaEmCurso() const;
     // The kept settings, written in the mode's section when the program ends.
     void GravaConfiguracoes();
-    // The tab a row has selected, -1 none.
-    static int AbaSelecionada(const QTabBar* Aba);
-    // The resolution box's entry of a resolution; the resolution is brought to the entry's.
-    static int IndiceResolucao(int32_t& Dpi);
-    static int ResolucaoDoIndice(int Indice);
+    // The line-style boxes' entry of a line style.
     static int IndiceTipoLinha(int Estilo);
-    static int TipoLinhaDoIndice(int Indice);
-    // The enabled or greyed look of one chart control (navy or silver captions, window or silver backgrounds).
-    static void PintaControleHabilitado(QWidget* Controle, bool Habilita);
 
 private:
     // The line-style and marker boxes draw their entries through the dialog's owner drawing.
@@ -338,6 +334,19 @@ private:
     // Selects the component of a tab, from a click on it: the other rows lose their selection, the toolbar edits its
     // record.
     void SelecionaComponente(QTabBar* Aba, int Indice);
+    // The text items' page, whose highlight box other pages share.
+    tPaginasTextos& PaginaDosTextos() override { return *textos_; }
+    // The report configuration's master item list, for the apply-to-many commands.
+    void DefineListaItens(std::vector<tItemLaudo*> Lista) { ListaItens = std::move(Lista); }
+    // The tab a row has selected, -1 none.
+    static int AbaSelecionada(const QTabBar* Aba);
+    // The resolution box's entry of a resolution; the resolution is brought to the entry's.
+    static int IndiceResolucao(int32_t& Dpi);
+    static int ResolucaoDoIndice(int Indice);
+    // The line style of a line-style box's entry.
+    static int TipoLinhaDoIndice(int Indice);
+    // The enabled or greyed look of one chart control (navy or silver captions, window or silver backgrounds).
+    static void PintaControleHabilitado(QWidget* Controle, bool Habilita);
 
     // --- the state its tests set and read
     // Where the item is printed (none: the print dialog's printer).
