@@ -2,6 +2,7 @@
 #include "report/ui/QVConfiguraItemRelatorioAmostra.h"
 #include "report/ui/QVConfiguraItemRelatorioFormacao.h"
 #include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
+#include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 #include "report/ui/QVConfiguraItemRelatorioTabelas.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
 #include "report/ui/QVConfiguraItemRelatorioTextos.h"
@@ -834,7 +835,7 @@ void TFConfiguraItemRelatorio::MarcaCaixa(tCaixaDoItem Caixa, bool Marcada) {
 }
 
 void TFConfiguraItemRelatorio::HabilitaCaixa(tCaixaDoItem Caixa, bool Habilita) {
-    HabilitaCaixa(caixaNomeada(Caixa), Habilita);
+    HabilitaCaixaDeOpcao(caixaNomeada(Caixa), Habilita);
 }
 
 void TFConfiguraItemRelatorio::DefineAbasComponentes(tAbasDoItem Linha, const QStringList& Legendas,
@@ -909,7 +910,7 @@ void TFConfiguraItemRelatorio::MontaDestaques(const QList<tCaixaDeDestaque>& Cai
             PanelDestaqueNorma->raise();
             PanelDestaqueNorma->show();
             const bool referido = ItemCopia && ItemCopia->SituacaoNaNorma() == 2;
-            HabilitaCaixa(c, referido);
+            HabilitaCaixaDeOpcao(c, referido);
             const bool ativa = c->isEnabled() && c->isChecked();
             ImgNorma->setPixmap(ativa ? FImagens()->ImgNormaAtiva16x16() : FImagens()->ImgNormaInativa16x16());
         }
@@ -996,42 +997,6 @@ void TFConfiguraItemRelatorio::MontaComentarios(bool ComAnalise, bool MostraCome
     GBComentarios->resize(GBComentarios->width(), altura - 4);
     PNL_Comentarios->setFixedHeight(altura);
     AjustaAlturaDaColuna();
-}
-
-void TFConfiguraItemRelatorio::AtribuiValorSemEvento(TEditInteiro* Edit, int Valor) {
-    if (!Edit) return;
-    // The change event is put back however the assignment ends.
-    auto evento = std::move(Edit->OnChange());
-    Edit->OnChange() = nullptr;
-    const auto volta = qScopeGuard([&] { Edit->OnChange() = std::move(evento); });
-    const QSignalBlocker b(Edit);
-    Edit->DefineValor(Valor);
-}
-
-void TFConfiguraItemRelatorio::AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor) {
-    if (!Edit) return;
-    auto evento = std::move(Edit->OnChange());
-    Edit->OnChange() = nullptr;
-    const auto volta = qScopeGuard([&] { Edit->OnChange() = std::move(evento); });
-    const QSignalBlocker b(Edit);
-    Edit->DefineValor(Valor);
-}
-
-void TFConfiguraItemRelatorio::HabilitaCaixa(QCheckBox* Caixa, bool Habilita) {
-    if (!Caixa) return;
-    Caixa->setEnabled(Habilita);
-    QPalette p = Caixa->palette();
-    p.setColor(QPalette::WindowText, Habilita ? QApplication::palette().color(QPalette::WindowText) : Qt::gray);
-    Caixa->setPalette(p);
-}
-
-void TFConfiguraItemRelatorio::HabilitaEdicao(QLineEdit* Edit, bool Habilita) {
-    if (!Edit) return;
-    Edit->setEnabled(Habilita);
-    QPalette p = Edit->palette();
-    p.setColor(QPalette::Text, Habilita ? QApplication::palette().color(QPalette::WindowText) : Qt::gray);
-    p.setColor(QPalette::Base, Habilita ? QApplication::palette().color(QPalette::Base) : QColor(221, 221, 221));
-    Edit->setPalette(p);
 }
 
 // ---------------------------------------------------------------- the working copy and the preparation

@@ -316,10 +316,6 @@ public:
     // --- what the option pages and the dialog's own controls and helpers use
     // The record a tab carries (none for no tab).
     static void* RegistroDaAba(const QTabBar* Aba, int Indice);
-    static void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor);
-    static void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor);
-    static void HabilitaCaixa(QCheckBox* Caixa, bool Habilita);
-    static void HabilitaEdicao(QLineEdit* Edit, bool Habilita);
     // A rewrite disables the properties column while it runs.
     bool ReescritaEmCurso() const;
     // The kept settings, written in the mode's section when the program ends.

@@ -277,7 +277,7 @@ void tPaginaFormacao::Carrega(tItemTabela* t, uint8_t Modo) {
     CarregaCaixas(c_, Caixas(), *t);
     c_.SENumDecimaisFuncEst->DefineValor(f->NumeroDeDecimais);
     d_.MarcaCaixa(tCaixaDoItem::DestacarNorma, f->Destaque3);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEquacaoEstimativaUnitExp, f->DependenteLn && f->FuncaoEstimativa);
+    HabilitaCaixaDeOpcao(c_.CBEquacaoEstimativaUnitExp, f->DependenteLn && f->FuncaoEstimativa);
     // The highlights group reads the norm box, loaded above.
     d_.MontaDestaques({c_.CBDestacarDadosAvaliando, c_.CBDestacarValCalcAvaliacao, c_.CBDestacarValoresAvaliando,
                        tCaixaDoItem::DestacarNorma});
@@ -300,15 +300,15 @@ void tPaginaFormacao::OpcoesFormacaoValoresClick(QObject* Sender) {
     f->NumeroDeDecimais = c_.SENumDecimaisFuncEst->value();
     for (QCheckBox* c : {c_.CBNaoCoverterNotCientFuncEst, c_.CBUsarMaxDecimaisFuncEst, c_.CbCompletarZerosDecFuncEst,
                          c_.CbUsarPtosMilharFuncEst})
-        TFConfiguraItemRelatorio::HabilitaCaixa(c, modelo);
+        HabilitaCaixaDeOpcao(c, modelo);
     c_.LblNumDecFuncEst->setEnabled(modelo);
     HabilitaNumero(c_.SENumDecimaisFuncEst, modelo && !c_.CBUsarMaxDecimaisFuncEst->isChecked());
 
     // 3, 4.
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEquacaoEstimativaUnitExp, modelo && f->DependenteLn);
+    HabilitaCaixaDeOpcao(c_.CBEquacaoEstimativaUnitExp, modelo && f->DependenteLn);
     const bool simbolicas =
         colunasSimbolicas(f->Contexto.Planilha) >= 1 && c_.CBIncluirDadosVarUsadaAvaliacao->isChecked();
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostraValorVarSimbolica, simbolicas);
+    HabilitaCaixaDeOpcao(c_.CBMostraValorVarSimbolica, simbolicas);
     c_.CBMostraValorVarSimbolica->setText(
         simbolicas ? QStringLiteral("Mostrar valores numéricos das variáveis simbólicas")
                    : QStringLiteral("Mostrar valores numéricos das variáveis simbólicas (Não há variáveis simbólicas "
@@ -354,18 +354,16 @@ void tPaginaFormacao::OpcoesFormacaoValoresClick(QObject* Sender) {
     const bool multiplicador =
         !descricao.NomeDoMultiplicador.trimmed().isEmpty() && descricao.ValorDoMultiplicador != 0;
     auto disponibilidadeUnitaria = [&] {
-        for (QCheckBox* c : unitarias)
-            TFConfiguraItemRelatorio::HabilitaCaixa(c, c_.CBMostrarEstimativaUnitaria->isChecked());
-        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirUndadesUnitaria,
-                                                !unidadeDependente.isEmpty() && f->TabelaUnitaria);
+        for (QCheckBox* c : unitarias) HabilitaCaixaDeOpcao(c, c_.CBMostrarEstimativaUnitaria->isChecked());
+        HabilitaCaixaDeOpcao(c_.CBIncluirUndadesUnitaria, !unidadeDependente.isEmpty() && f->TabelaUnitaria);
         c_.LabelColcoarUnidadesUnit->setVisible(unidadeDependente.isEmpty() && f->TabelaUnitaria);
     };
     auto disponibilidadeTotal = [&] {
-        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostrarEstimativaTotal, multiplicador);
+        HabilitaCaixaDeOpcao(c_.CBMostrarEstimativaTotal, multiplicador);
         c_.LabelRequerMultAval->setVisible(!multiplicador);
         const bool total = multiplicador && c_.CBMostrarEstimativaTotal->isChecked();
-        for (QCheckBox* c : totais) TFConfiguraItemRelatorio::HabilitaCaixa(c, total);
-        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirUndadesTot, total && !unidadeFinal.isEmpty());
+        for (QCheckBox* c : totais) HabilitaCaixaDeOpcao(c, total);
+        HabilitaCaixaDeOpcao(c_.CBIncluirUndadesTot, total && !unidadeFinal.isEmpty());
         c_.LabelColcoarUnidadesTot->setVisible(!c_.CBIncluirUndadesTot->isEnabled() && multiplicador &&
                                                unidadeFinal.isEmpty());
     };
@@ -404,8 +402,8 @@ void tPaginaFormacao::OpcoesFormacaoValoresClick(QObject* Sender) {
                                                           : QStringLiteral("Equações como produto de exponenciais"));
         for (size_t k = 0; k < 3; ++k) {
             const bool comUnitaria = unitarias[k]->isEnabled() && unitarias[k]->isChecked();
-            TFConfiguraItemRelatorio::HabilitaCaixa(
-                totais[k], c_.CBMostrarEstimativaUnitaria->isChecked() ? totalAtivo && comUnitaria : totalAtivo);
+            HabilitaCaixaDeOpcao(totais[k],
+                                 c_.CBMostrarEstimativaUnitaria->isChecked() ? totalAtivo && comUnitaria : totalAtivo);
         }
         f->TotalMediana = c_.CBMostrarEstimativaMediana->isChecked() && c_.CBMostrarEstimativaMediana->isEnabled();
         f->TotalMedia = c_.CBMostrarEstimativaMedia->isChecked() && c_.CBMostrarEstimativaMedia->isEnabled();

@@ -15,6 +15,7 @@
 #include "base/ui/QvImagens.h"
 #include "report/ui/CoresDoGrafico.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 #include "report_items/core/ItemGrafico.h"
 #include "report_items/core/ItensMultiGraficos.h"
 #include "spreadsheet/core/Avaliando.h"
@@ -255,7 +256,7 @@ double TEditMedida::Twips() const {
 }
 
 void TEditMedida::MostraTwips(double Twips) {
-    TFConfiguraItemRelatorio::AtribuiValorSemEvento(this, ValorDosTwips(Twips));
+    AtribuiValorSemEvento(this, ValorDosTwips(Twips));
     twips_ = Twips;
     textoDosTwips_ = text();
 }
@@ -894,8 +895,8 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
 namespace {
 
 void carregaEixo(TFConfiguraItemRelatorio& d, tControlesDosGraficos::tGrupoEixo& g, tEixoGrafico& e, bool Simbolica) {
-    d.AtribuiValorSemEvento(g.EditMin, e.Minimo);
-    d.AtribuiValorSemEvento(g.EditMax, e.Maximo);
+    AtribuiValorSemEvento(g.EditMin, e.Minimo);
+    AtribuiValorSemEvento(g.EditMax, e.Maximo);
     MarcaCaixaSemEvento(g.Auto, e.Modo == 0 || e.Modo == 2);
     MarcaCaixaSemEvento(g.SemNotacao, e.SemNotacaoCientifica);
     MarcaCaixaSemEvento(g.Oculta, e.Modo == 2 || e.Modo == 3);
@@ -935,10 +936,9 @@ void TFConfiguraItemRelatorio::CarregaEixoY(tRegistroGrafico* Formato, bool Simb
 namespace {
 
 void habilitaEixo(tControlesDosGraficos::tGrupoEixo& g, bool h) {
-    for (QCheckBox* c : {g.Auto, g.SemNotacao, g.Oculta, g.Simbolica, g.Centrar})
-        TFConfiguraItemRelatorio::HabilitaCaixa(c, h);
-    TFConfiguraItemRelatorio::HabilitaEdicao(g.EditMin, h);
-    TFConfiguraItemRelatorio::HabilitaEdicao(g.EditMax, h);
+    for (QCheckBox* c : {g.Auto, g.SemNotacao, g.Oculta, g.Simbolica, g.Centrar}) HabilitaCaixaDeOpcao(c, h);
+    HabilitaEdicao(g.EditMin, h);
+    HabilitaEdicao(g.EditMax, h);
     QPalette p = g.PanelNomeVariavel->palette();
     p.setColor(QPalette::Window, h ? Qt::white : QColor(Qt::lightGray));
     g.PanelNomeVariavel->setPalette(p);

@@ -387,9 +387,8 @@ void tPaginasTestes::CaixaClick(int Tipo) {
 }
 
 void tPaginasTestes::HabilitaJustificativasUnicaudal() {
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirJustificativasResultados,
-                                            c_.CBIncluirColunaResultadoUnicaudal->isChecked() &&
-                                                d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes));
+    HabilitaCaixaDeOpcao(c_.CBIncluirJustificativasResultados, c_.CBIncluirColunaResultadoUnicaudal->isChecked() &&
+                                                                   d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes));
 }
 
 void tPaginasTestes::BtnConSigOutliersClick() {
