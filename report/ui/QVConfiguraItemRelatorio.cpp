@@ -1018,7 +1018,7 @@ void TFConfiguraItemRelatorio::CriaItemCopia(tItemLaudo* Item, uint8_t Modo) {
     ItemCopia = std::move(copia);
 }
 
-void TFConfiguraItemRelatorio::DescartaItemCopia() {
+void TFConfiguraItemRelatorio::descartaItemCopia() {
     // The grid groups of the surfaces and contour curves come back to their full layout for the next item.
     if (ItemCopia && (ItemCopia->Tipo == TipoRegressao3D || ItemCopia->Tipo == TipoCurvaNivel)) cores_->ExpandeGrades();
     ItemCopia.reset();
@@ -1026,18 +1026,18 @@ void TFConfiguraItemRelatorio::DescartaItemCopia() {
 }
 
 void TFConfiguraItemRelatorio::EsqueceOProjeto() {
-    DescartaItemCopia();
+    descartaItemCopia();
     ItemOriginal = nullptr;
     ListaItens.clear();
     WPExemplo->documento()->limpa();
 }
 
-bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo) {
+bool TFConfiguraItemRelatorio::preparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo) {
     if (!Item) return false;
     CarregandoItem = true;
     const auto fimDaCarga = qScopeGuard([this] { CarregandoItem = false; });
     ItemOriginal = Item;
-    DescartaItemCopia();
+    descartaItemCopia();
     MontaComentarios(false, false);
     {
         const QSignalBlocker b1(EditTituloAlternativo), b2(CBNumerarTitulosItens);
@@ -1119,7 +1119,7 @@ int ConfiguraCaracteristicasDoItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo
             LigacaoAusente("itemDoRelatorio.ImprimeAmostra");
         return mrCancel;
     }
-    if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return mrCancel;
+    if (!f->preparaConfiguracaoDoItem(Item, Modo)) return mrCancel;
     f->BtnImprimirItem->setVisible(!RelatorioNaoVisivel);
     f->BtnExportarItem->setVisible(!RelatorioNaoVisivel);
     f->setWindowTitle(QStringLiteral(" Configurar características do item ") +
@@ -1129,7 +1129,7 @@ int ConfiguraCaracteristicasDoItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo
     f->DefineListaItens(Lista);
     f->FormRelatorio()->AplicaMargensAoDocumento(f->WPExemplo->documento());
     const int r = Servicos().ExecutaModal(*f);
-    f->DescartaItemCopia();
+    f->descartaItemCopia();
     return r;
 }
 
@@ -1137,7 +1137,7 @@ int ConfiguraCaracteristicasDoItemMultiGrafico(TFConfiguraItemRelatorio& Dialogo
                                                const std::vector<tItemLaudo*>& Lista, bool RelatorioNaoVisivel) {
     if (!Item) return mrCancel;
     TFConfiguraItemRelatorio* f = &Dialogo;
-    if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return mrCancel;
+    if (!f->preparaConfiguracaoDoItem(Item, Modo)) return mrCancel;
     f->setWindowTitle(QStringLiteral(" Configurar características do item ") +
                       entreAspas(tituloPadraoNoModo(Item, Modo)));
     f->ModoImprimirExportar = false;
@@ -1147,14 +1147,14 @@ int ConfiguraCaracteristicasDoItemMultiGrafico(TFConfiguraItemRelatorio& Dialogo
     f->DefineListaItens(Lista);
     // The preview keeps the page it last received.
     const int r = Servicos().ExecutaModal(*f);
-    f->DescartaItemCopia();
+    f->descartaItemCopia();
     return r;
 }
 
 void ImprimeOuExportaItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item, uint8_t Modo) {
     if (!Item) return;
     TFConfiguraItemRelatorio* f = &Dialogo;
-    if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return;
+    if (!f->preparaConfiguracaoDoItem(Item, Modo)) return;
     f->setWindowTitle(QStringLiteral(" Imprimir ou exportar item ") + entreAspas(tituloPadraoNoModo(Item, Modo)));
     f->ModoImprimirExportar = true;
     for (QPushButton* b : {f->BtnAplicaraoItem, f->BtnAplicarATodos, f->BtnAplicarTodosTexto, f->BtnAplicaTodosTabela,
@@ -1177,7 +1177,7 @@ void ImprimeOuExportaItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item, u
     f->GBPropTitulo->setFixedHeight(90);
     f->PNL_ConfigTitulo->setFixedHeight(94);
     f->AjustaAlturaDaColuna();
-    f->DescartaItemCopia();
+    f->descartaItemCopia();
 }
 
 // ---------------------------------------------------------------- button bar, closing and chrome

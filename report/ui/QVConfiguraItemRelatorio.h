@@ -58,6 +58,7 @@ class TReguaPagina;
 class TStatusBar;
 class tEdit_Real;
 class tItemLaudo;
+class tItemMultiGraficos;
 class tPaginaAmostra;
 class tPaginaFormacao;
 class tPaginasModelosEFatores;
@@ -217,7 +218,10 @@ public:
     TTrocaNoObjeto<std::function<QString()>> DefineNomeDoLaudoAtual(std::function<QString()> Nome) {
         return TrocaNoObjeto(*this, NomeDoLaudoAtual, std::move(Nome));
     }
-    bool TemNomeDoLaudoAtual() const { return bool(NomeDoLaudoAtual); }
+    // Whether each of the main window's entries is set: the tests of the program's wiring ask.
+    template <class Chave = TChaveDosTestes> bool TemNomeDoLaudoAtual() const {
+        return bool(SoParaTestes<Chave>(NomeDoLaudoAtual));
+    }
     // The report configuration whose page, header, footer and title options the dialog follows (none: the
     // form of its windows), until the returned guard goes; the dialog may go first.
     TTrocaNoObjeto<TFormConfiguraRelatorio*> TrocaFormDoRelatorio(TFormConfiguraRelatorio* Form) {
@@ -235,9 +239,14 @@ public:
     TTrocaNoObjeto<std::function<void()>> DefineImprimeAmostra(std::function<void()> Imprime) {
         return TrocaNoObjeto(*this, ImprimeAmostra, std::move(Imprime));
     }
-    bool TemImprimeAmostra() const { return bool(ImprimeAmostra); }
-    // The installed font families (none: the machine's list).
-    void DefineFontesInstaladas(std::function<QStringList()> Fontes) { FontesInstaladas = std::move(Fontes); }
+    template <class Chave = TChaveDosTestes> bool TemImprimeAmostra() const {
+        return bool(SoParaTestes<Chave>(ImprimeAmostra));
+    }
+    // The installed font families (none: the machine's list); the tests give a fixed list.
+    template <class Chave = TChaveDosTestes> void DefineFontesInstaladas(std::function<QStringList()> Fontes) {
+        SoParaTestes<Chave>(*this);
+        FontesInstaladas = std::move(Fontes);
+    }
 
     // --- state
     // The working copy (none while the dialog is closed) and the item under configuration (none before the first
@@ -246,8 +255,14 @@ public:
     tItemLaudo* Original() const override { return ItemOriginal; }
 
     // --- loading an item without the entry routines (the preview alone, as the probe and the tests do)
-    bool PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo);
-    void DescartaItemCopia();
+    template <class Chave = TChaveDosTestes> bool PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo) {
+        SoParaTestes<Chave>(*this);
+        return preparaConfiguracaoDoItem(Item, Modo);
+    }
+    template <class Chave = TChaveDosTestes> void DescartaItemCopia() {
+        SoParaTestes<Chave>(*this);
+        descartaItemCopia();
+    }
     // The project the dialog last showed an item of is gone: its item, the list and the preview written with its
     // data go too, so the next showing starts from the project then open.
     void EsqueceOProjeto();
@@ -292,8 +307,11 @@ public:
     template <class Chave = TChaveDosTestes> const tControlesDosGraficos& ControlesDosGraficos() const {
         return SoParaTestes<Chave>(*this);
     }
-    // The working copy as a multi-chart item (none otherwise).
-    class tItemMultiGraficos* CopiaMulti() const;
+    // The working copy as a multi-chart item (none otherwise), as the probe and the tests read it.
+    template <class Chave = TChaveDosTestes> tItemMultiGraficos* CopiaMulti() const {
+        SoParaTestes<Chave>(*this);
+        return copiaMulti();
+    }
 
     // The parts of a chart's settings that can be replicated into every chart of a multi-chart item.
     enum tReplicacao : int {
@@ -330,6 +348,12 @@ private:
     // Selects the component of a tab, from a click on it: the other rows lose their selection, the toolbar edits its
     // record.
     void SelecionaComponente(QTabBar* Aba, int Indice);
+    // Loads an item for the preview alone (the entry routines show the dialog after it), and lets the working
+    // copy go.
+    bool preparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo);
+    void descartaItemCopia();
+    // The working copy as a multi-chart item (none otherwise).
+    tItemMultiGraficos* copiaMulti() const;
     // The text items' page, whose highlight box other pages share.
     tPaginasTextos& PaginaDosTextos() override { return *textos_; }
     // The report configuration's master item list, for the apply-to-many commands.

@@ -671,7 +671,7 @@ bool TFConfiguraItemRelatorio::VariavelDeEscalaSimbolica(int Coluna) const {
 }
 
 tRegistroGrafico* TFConfiguraItemRelatorio::FormatoEmEdicao() const {
-    if (tItemMultiGraficos* m = CopiaMulti()) {
+    if (tItemMultiGraficos* m = copiaMulti()) {
         // Found again from the index every time, so that a list copied, filtered or reordered since is never
         // written through an old address.
         if (m->Graficos.empty() || m->NumeroGraficos <= 0) {
@@ -792,7 +792,7 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
     const QString curva = QStringLiteral(" Curva do gráfico "), indices = QStringLiteral(" Índices "),
                   barras = QStringLiteral(" Barras do gráfico "), fundo = QStringLiteral(" Fundo do gráfico "),
                   borda = QStringLiteral(" Borda do gráfico "), areas = QStringLiteral(" Áreas ");
-    const bool daLista = CopiaMulti() && f != &g->FormatoGrafico;
+    const bool daLista = copiaMulti() && f != &g->FormatoGrafico;
     QStringList l1{QStringLiteral(" Título "), QStringLiteral(" Subtítulo ")};
     QList<void*> f1{&g->FormatoTitulo, daLista ? static_cast<void*>(&f->FonteTitulo) : &g->FormatoSubtitulo};
     QStringList l2;
@@ -883,7 +883,7 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
     MarcaCaixaSemEvento(CBMostrarValoesRotulos, f->RotulosMarcadores);
 
     // A chart of a multi-chart item shows its own variables (CarregaGraficoAtual).
-    if (CopiaMulti()) return;
+    if (copiaMulti()) return;
     QString nomeX, nomeY;
     g->TituloEixoX(nomeX);
     g->TituloEixoY(nomeY);
@@ -1128,7 +1128,7 @@ void TFConfiguraItemRelatorio::AplicaEscalaY(tRegistroGrafico* Formato) {
 
 void TFConfiguraItemRelatorio::MostraLimitesAutomaticos() {
     // A rewrite that built the multi-chart list again moved its charts: the component tabs point into the new list.
-    if (tItemMultiGraficos* m = CopiaMulti(); m && !m->Graficos.empty() && m->Graficos.data() != ListaDoExemplo) {
+    if (tItemMultiGraficos* m = copiaMulti(); m && !m->Graficos.empty() && m->Graficos.data() != ListaDoExemplo) {
         const bool primeira = ListaDoExemplo == nullptr;
         ListaDoExemplo = m->Graficos.data();
         if (!primeira && !CarregandoItem) TabSetMultiGraficosChange(TabSetMultiGraficos->currentIndex());
