@@ -162,24 +162,22 @@ void HabilitaNumero(TEditNumeroOpcao* Edit, bool Habilita) {
     Edit->setPalette(p);
 }
 
-void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor) {
-    if (!Edit) return;
+namespace {
+
+template <class Edit, class Valor> void atribuiSemEvento(Edit* Controle, Valor Novo) {
+    if (!Controle) return;
     // The change event is put back however the assignment ends.
-    auto evento = std::move(Edit->OnChange());
-    Edit->OnChange() = nullptr;
-    const auto volta = qScopeGuard([&] { Edit->OnChange() = std::move(evento); });
-    const QSignalBlocker b(Edit);
-    Edit->DefineValor(Valor);
+    auto evento = std::move(Controle->OnChange());
+    Controle->OnChange() = nullptr;
+    const auto volta = qScopeGuard([&] { Controle->OnChange() = std::move(evento); });
+    const QSignalBlocker b(Controle);
+    Controle->DefineValor(Novo);
 }
 
-void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor) {
-    if (!Edit) return;
-    auto evento = std::move(Edit->OnChange());
-    Edit->OnChange() = nullptr;
-    const auto volta = qScopeGuard([&] { Edit->OnChange() = std::move(evento); });
-    const QSignalBlocker b(Edit);
-    Edit->DefineValor(Valor);
-}
+} // namespace
+
+void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor) { atribuiSemEvento(Edit, Valor); }
+void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor) { atribuiSemEvento(Edit, Valor); }
 
 void HabilitaCaixaDeOpcao(QCheckBox* Caixa, bool Habilita) {
     if (!Caixa) return;
