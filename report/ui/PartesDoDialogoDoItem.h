@@ -66,7 +66,7 @@ public:
     virtual bool ReescreveExemplo() = 0;
     virtual TFormConfiguraRelatorio* FormRelatorio() const = 0;
     virtual const tContextoDosItens* ContextoDosItens() const = 0;
-    virtual tPaginasTextos& PaginasTextos() = 0;
+    virtual tPaginasTextos& PaginaDosTextos() = 0;
     // A box that sets only the option of highlighting calculated values.
     virtual void DestacaValoresCalculados(QCheckBox* Caixa) = 0;
     // The criteria table at the page with the group highlighted; the preview follows a confirmed change.

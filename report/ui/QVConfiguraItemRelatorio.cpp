@@ -2,6 +2,7 @@
 #include "report/ui/QVConfiguraItemRelatorioAmostra.h"
 #include "report/ui/QVConfiguraItemRelatorioFormacao.h"
 #include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
+#include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 #include "report/ui/QVConfiguraItemRelatorioTabelas.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
 #include "report/ui/QVConfiguraItemRelatorioTextos.h"
@@ -834,7 +835,7 @@ void TFConfiguraItemRelatorio::MarcaCaixa(tCaixaDoItem Caixa, bool Marcada) {
 }
 
 void TFConfiguraItemRelatorio::HabilitaCaixa(tCaixaDoItem Caixa, bool Habilita) {
-    HabilitaCaixa(caixaNomeada(Caixa), Habilita);
+    HabilitaCaixaDeOpcao(caixaNomeada(Caixa), Habilita);
 }
 
 void TFConfiguraItemRelatorio::DefineAbasComponentes(tAbasDoItem Linha, const QStringList& Legendas,
@@ -909,7 +910,7 @@ void TFConfiguraItemRelatorio::MontaDestaques(const QList<tCaixaDeDestaque>& Cai
             PanelDestaqueNorma->raise();
             PanelDestaqueNorma->show();
             const bool referido = ItemCopia && ItemCopia->SituacaoNaNorma() == 2;
-            HabilitaCaixa(c, referido);
+            HabilitaCaixaDeOpcao(c, referido);
             const bool ativa = c->isEnabled() && c->isChecked();
             ImgNorma->setPixmap(ativa ? FImagens()->ImgNormaAtiva16x16() : FImagens()->ImgNormaInativa16x16());
         }
@@ -998,42 +999,6 @@ void TFConfiguraItemRelatorio::MontaComentarios(bool ComAnalise, bool MostraCome
     AjustaAlturaDaColuna();
 }
 
-void TFConfiguraItemRelatorio::AtribuiValorSemEvento(TEditInteiro* Edit, int Valor) {
-    if (!Edit) return;
-    // The change event is put back however the assignment ends.
-    auto evento = std::move(Edit->OnChange());
-    Edit->OnChange() = nullptr;
-    const auto volta = qScopeGuard([&] { Edit->OnChange() = std::move(evento); });
-    const QSignalBlocker b(Edit);
-    Edit->DefineValor(Valor);
-}
-
-void TFConfiguraItemRelatorio::AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor) {
-    if (!Edit) return;
-    auto evento = std::move(Edit->OnChange());
-    Edit->OnChange() = nullptr;
-    const auto volta = qScopeGuard([&] { Edit->OnChange() = std::move(evento); });
-    const QSignalBlocker b(Edit);
-    Edit->DefineValor(Valor);
-}
-
-void TFConfiguraItemRelatorio::HabilitaCaixa(QCheckBox* Caixa, bool Habilita) {
-    if (!Caixa) return;
-    Caixa->setEnabled(Habilita);
-    QPalette p = Caixa->palette();
-    p.setColor(QPalette::WindowText, Habilita ? QApplication::palette().color(QPalette::WindowText) : Qt::gray);
-    Caixa->setPalette(p);
-}
-
-void TFConfiguraItemRelatorio::HabilitaEdicao(QLineEdit* Edit, bool Habilita) {
-    if (!Edit) return;
-    Edit->setEnabled(Habilita);
-    QPalette p = Edit->palette();
-    p.setColor(QPalette::Text, Habilita ? QApplication::palette().color(QPalette::WindowText) : Qt::gray);
-    p.setColor(QPalette::Base, Habilita ? QApplication::palette().color(QPalette::Base) : QColor(221, 221, 221));
-    Edit->setPalette(p);
-}
-
 // ---------------------------------------------------------------- the working copy and the preparation
 
 void TFConfiguraItemRelatorio::DefineCopia(std::unique_ptr<tItemLaudo> Copia) { ItemCopia = std::move(Copia); }
@@ -1053,7 +1018,7 @@ void TFConfiguraItemRelatorio::CriaItemCopia(tItemLaudo* Item, uint8_t Modo) {
     ItemCopia = std::move(copia);
 }
 
-void TFConfiguraItemRelatorio::DescartaItemCopia() {
+void TFConfiguraItemRelatorio::descartaItemCopia() {
     // The grid groups of the surfaces and contour curves come back to their full layout for the next item.
     if (ItemCopia && (ItemCopia->Tipo == TipoRegressao3D || ItemCopia->Tipo == TipoCurvaNivel)) cores_->ExpandeGrades();
     ItemCopia.reset();
@@ -1061,18 +1026,18 @@ void TFConfiguraItemRelatorio::DescartaItemCopia() {
 }
 
 void TFConfiguraItemRelatorio::EsqueceOProjeto() {
-    DescartaItemCopia();
+    descartaItemCopia();
     ItemOriginal = nullptr;
     ListaItens.clear();
     WPExemplo->documento()->limpa();
 }
 
-bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo) {
+bool TFConfiguraItemRelatorio::preparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo) {
     if (!Item) return false;
     CarregandoItem = true;
     const auto fimDaCarga = qScopeGuard([this] { CarregandoItem = false; });
     ItemOriginal = Item;
-    DescartaItemCopia();
+    descartaItemCopia();
     MontaComentarios(false, false);
     {
         const QSignalBlocker b1(EditTituloAlternativo), b2(CBNumerarTitulosItens);
@@ -1154,7 +1119,7 @@ int ConfiguraCaracteristicasDoItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo
             LigacaoAusente("itemDoRelatorio.ImprimeAmostra");
         return mrCancel;
     }
-    if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return mrCancel;
+    if (!f->preparaConfiguracaoDoItem(Item, Modo)) return mrCancel;
     f->BtnImprimirItem->setVisible(!RelatorioNaoVisivel);
     f->BtnExportarItem->setVisible(!RelatorioNaoVisivel);
     f->setWindowTitle(QStringLiteral(" Configurar características do item ") +
@@ -1164,7 +1129,7 @@ int ConfiguraCaracteristicasDoItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo
     f->DefineListaItens(Lista);
     f->FormRelatorio()->AplicaMargensAoDocumento(f->WPExemplo->documento());
     const int r = Servicos().ExecutaModal(*f);
-    f->DescartaItemCopia();
+    f->descartaItemCopia();
     return r;
 }
 
@@ -1172,7 +1137,7 @@ int ConfiguraCaracteristicasDoItemMultiGrafico(TFConfiguraItemRelatorio& Dialogo
                                                const std::vector<tItemLaudo*>& Lista, bool RelatorioNaoVisivel) {
     if (!Item) return mrCancel;
     TFConfiguraItemRelatorio* f = &Dialogo;
-    if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return mrCancel;
+    if (!f->preparaConfiguracaoDoItem(Item, Modo)) return mrCancel;
     f->setWindowTitle(QStringLiteral(" Configurar características do item ") +
                       entreAspas(tituloPadraoNoModo(Item, Modo)));
     f->ModoImprimirExportar = false;
@@ -1182,14 +1147,14 @@ int ConfiguraCaracteristicasDoItemMultiGrafico(TFConfiguraItemRelatorio& Dialogo
     f->DefineListaItens(Lista);
     // The preview keeps the page it last received.
     const int r = Servicos().ExecutaModal(*f);
-    f->DescartaItemCopia();
+    f->descartaItemCopia();
     return r;
 }
 
 void ImprimeOuExportaItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item, uint8_t Modo) {
     if (!Item) return;
     TFConfiguraItemRelatorio* f = &Dialogo;
-    if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return;
+    if (!f->preparaConfiguracaoDoItem(Item, Modo)) return;
     f->setWindowTitle(QStringLiteral(" Imprimir ou exportar item ") + entreAspas(tituloPadraoNoModo(Item, Modo)));
     f->ModoImprimirExportar = true;
     for (QPushButton* b : {f->BtnAplicaraoItem, f->BtnAplicarATodos, f->BtnAplicarTodosTexto, f->BtnAplicaTodosTabela,
@@ -1212,7 +1177,7 @@ void ImprimeOuExportaItem(TFConfiguraItemRelatorio& Dialogo, tItemLaudo* Item, u
     f->GBPropTitulo->setFixedHeight(90);
     f->PNL_ConfigTitulo->setFixedHeight(94);
     f->AjustaAlturaDaColuna();
-    f->DescartaItemCopia();
+    f->descartaItemCopia();
 }
 
 // ---------------------------------------------------------------- button bar, closing and chrome

@@ -58,6 +58,7 @@ class TReguaPagina;
 class TStatusBar;
 class tEdit_Real;
 class tItemLaudo;
+class tItemMultiGraficos;
 class tPaginaAmostra;
 class tPaginaFormacao;
 class tPaginasModelosEFatores;
@@ -217,7 +218,10 @@ public:
     TTrocaNoObjeto<std::function<QString()>> DefineNomeDoLaudoAtual(std::function<QString()> Nome) {
         return TrocaNoObjeto(*this, NomeDoLaudoAtual, std::move(Nome));
     }
-    bool TemNomeDoLaudoAtual() const { return bool(NomeDoLaudoAtual); }
+    // Whether each of the main window's entries is set: the tests of the program's wiring ask.
+    template <class Chave = TChaveDosTestes> bool TemNomeDoLaudoAtual() const {
+        return bool(SoParaTestes<Chave>(NomeDoLaudoAtual));
+    }
     // The report configuration whose page, header, footer and title options the dialog follows (none: the
     // form of its windows), until the returned guard goes; the dialog may go first.
     TTrocaNoObjeto<TFormConfiguraRelatorio*> TrocaFormDoRelatorio(TFormConfiguraRelatorio* Form) {
@@ -235,21 +239,30 @@ public:
     TTrocaNoObjeto<std::function<void()>> DefineImprimeAmostra(std::function<void()> Imprime) {
         return TrocaNoObjeto(*this, ImprimeAmostra, std::move(Imprime));
     }
-    bool TemImprimeAmostra() const { return bool(ImprimeAmostra); }
-    // The installed font families (none: the machine's list).
-    void DefineFontesInstaladas(std::function<QStringList()> Fontes) { FontesInstaladas = std::move(Fontes); }
+    template <class Chave = TChaveDosTestes> bool TemImprimeAmostra() const {
+        return bool(SoParaTestes<Chave>(ImprimeAmostra));
+    }
+    // The installed font families (none: the machine's list); the tests give a fixed list.
+    template <class Chave = TChaveDosTestes> void DefineFontesInstaladas(std::function<QStringList()> Fontes) {
+        SoParaTestes<Chave>(*this);
+        FontesInstaladas = std::move(Fontes);
+    }
 
     // --- state
     // The working copy (none while the dialog is closed) and the item under configuration (none before the first
     // opening).
     tItemLaudo* Copia() const override { return ItemCopia.get(); }
     tItemLaudo* Original() const override { return ItemOriginal; }
-    // The report configuration's master item list, for the apply-to-many commands.
-    void DefineListaItens(std::vector<tItemLaudo*> Lista) { ListaItens = std::move(Lista); }
 
     // --- loading an item without the entry routines (the preview alone, as the probe and the tests do)
-    bool PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo);
-    void DescartaItemCopia();
+    template <class Chave = TChaveDosTestes> bool PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo) {
+        SoParaTestes<Chave>(*this);
+        return preparaConfiguracaoDoItem(Item, Modo);
+    }
+    template <class Chave = TChaveDosTestes> void DescartaItemCopia() {
+        SoParaTestes<Chave>(*this);
+        descartaItemCopia();
+    }
     // The project the dialog last showed an item of is gone: its item, the list and the preview written with its
     // data go too, so the next showing starts from the project then open.
     void EsqueceOProjeto();
@@ -258,29 +271,47 @@ public:
     // --- the option pages of the item kinds and the chart pages
     // The working copy as the class of its kind (none when it is of another class).
     template <class T> T* CopiaComo() const { return dynamic_cast<T*>(ItemCopia.get()); }
-    // Kind 3, sample table: a page class of its own.
-    const tPaginaAmostra& PaginaAmostra() const { return *amostra_; }
-    tPaginaAmostra& PaginaAmostra() { return *amostra_; }
-    // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation): a page class of
-    // their own.
-    const tPaginasModelosEFatores& PaginasModelosEFatores() const { return *modelosEFatores_; }
-    // Kind 33, value formation: a page class of its own.
-    const tPaginaFormacao& PaginaFormacao() const { return *formacao_; }
-    // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): a page class of their own.
-    const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
-    // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items: a page class of their own.
-    const tPaginasTextos& PaginasTextos() const { return *textos_; }
-    tPaginasTextos& PaginasTextos() override { return *textos_; }
-    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own.
-    const tPaginasTestes& PaginasTestes() const { return *testes_; }
-    // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample: a page
-    // class of their own.
-    const tPaginasTabelas& PaginasTabelas() const { return *tabelas_; }
+    // The option pages below are page classes of their own; only the tests read them, for their controls.
+    // Kind 3, sample table.
+    template <class Chave = TChaveDosTestes> const tPaginaAmostra& PaginaAmostra() const {
+        return SoParaTestes<Chave>(*amostra_);
+    }
+    // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation).
+    template <class Chave = TChaveDosTestes> const tPaginasModelosEFatores& PaginasModelosEFatores() const {
+        return SoParaTestes<Chave>(*modelosEFatores_);
+    }
+    // Kind 33, value formation: a page class of its own, with the estimate equation's number format; its
+    // controls are for the tests.
+    template <class Chave = TChaveDosTestes> const tPaginaFormacao& PaginaFormacao() const {
+        return SoParaTestes<Chave>(*formacao_);
+    }
+    // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): a page class of their own, whose
+    // buttons open the criteria table at the significance levels they use; its controls are for the tests.
+    template <class Chave = TChaveDosTestes> const tPaginasVerificacoes& PaginasVerificacoes() const {
+        return SoParaTestes<Chave>(*verificacoes_);
+    }
+    // Kinds 1, 2, 4, 5, 11, 15, 23, 30 and 31, the text items.
+    template <class Chave = TChaveDosTestes> const tPaginasTextos& PaginasTextos() const {
+        return SoParaTestes<Chave>(*textos_);
+    }
+    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own,
+    // with the buttons that open the criteria table at each test's significance level; its controls are for the
+    // tests.
+    template <class Chave = TChaveDosTestes> const tPaginasTestes& PaginasTestes() const {
+        return SoParaTestes<Chave>(*testes_);
+    }
+    // Kinds 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 36 and 38, the tables of the regression and its sample.
+    template <class Chave = TChaveDosTestes> const tPaginasTabelas& PaginasTabelas() const {
+        return SoParaTestes<Chave>(*tabelas_);
+    }
     template <class Chave = TChaveDosTestes> const tControlesDosGraficos& ControlesDosGraficos() const {
         return SoParaTestes<Chave>(*this);
     }
-    // The working copy as a multi-chart item (none otherwise).
-    class tItemMultiGraficos* CopiaMulti() const;
+    // The working copy as a multi-chart item (none otherwise), as the probe and the tests read it.
+    template <class Chave = TChaveDosTestes> tItemMultiGraficos* CopiaMulti() const {
+        SoParaTestes<Chave>(*this);
+        return copiaMulti();
+    }
 
     // The parts of a chart's settings that can be replicated into every chart of a multi-chart item.
     enum tReplicacao : int {
@@ -303,23 +334,12 @@ public:
     // --- what the option pages and the dialog's own controls and helpers use
     // The record a tab carries (none for no tab).
     static void* RegistroDaAba(const QTabBar* Aba, int Indice);
-    static void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor);
-    static void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor);
-    static void HabilitaCaixa(QCheckBox* Caixa, bool Habilita);
-    static void HabilitaEdicao(QLineEdit* Edit, bool Habilita);
     // A rewrite disables the properties column while it runs.
     bool ReescritaEmCurso() const;
     // The kept settings, written in the mode's section when the program ends.
     void GravaConfiguracoes();
-    // The tab a row has selected, -1 none.
-    static int AbaSelecionada(const QTabBar* Aba);
-    // The resolution box's entry of a resolution; the resolution is brought to the entry's.
-    static int IndiceResolucao(int32_t& Dpi);
-    static int ResolucaoDoIndice(int Indice);
+    // The line-style boxes' entry of a line style.
     static int IndiceTipoLinha(int Estilo);
-    static int TipoLinhaDoIndice(int Indice);
-    // The enabled or greyed look of one chart control (navy or silver captions, window or silver backgrounds).
-    static void PintaControleHabilitado(QWidget* Controle, bool Habilita);
 
 private:
     // The line-style and marker boxes draw their entries through the dialog's owner drawing.
@@ -328,6 +348,25 @@ private:
     // Selects the component of a tab, from a click on it: the other rows lose their selection, the toolbar edits its
     // record.
     void SelecionaComponente(QTabBar* Aba, int Indice);
+    // Loads an item for the preview alone (the entry routines show the dialog after it), and lets the working
+    // copy go.
+    bool preparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo);
+    void descartaItemCopia();
+    // The working copy as a multi-chart item (none otherwise).
+    tItemMultiGraficos* copiaMulti() const;
+    // The text items' page, whose highlight box other pages share.
+    tPaginasTextos& PaginaDosTextos() override { return *textos_; }
+    // The report configuration's master item list, for the apply-to-many commands.
+    void DefineListaItens(std::vector<tItemLaudo*> Lista) { ListaItens = std::move(Lista); }
+    // The tab a row has selected, -1 none.
+    static int AbaSelecionada(const QTabBar* Aba);
+    // The resolution box's entry of a resolution; the resolution is brought to the entry's.
+    static int IndiceResolucao(int32_t& Dpi);
+    static int ResolucaoDoIndice(int Indice);
+    // The line style of a line-style box's entry.
+    static int TipoLinhaDoIndice(int Indice);
+    // The enabled or greyed look of one chart control (navy or silver captions, window or silver backgrounds).
+    static void PintaControleHabilitado(QWidget* Controle, bool Habilita);
 
     // --- the state its tests set and read
     // Where the item is printed (none: the print dialog's printer).
@@ -384,7 +423,6 @@ private:
     void AplicaNoItemOriginal(bool AplicaSomenteAparencia);
     void PropagaOpcoesDeTitulo(int Indice);
     void GravaOpcoesDeTituloNosItens(tItemLaudo* Item, bool Numeracao, bool Atributos, bool Alinhamento);
-    void SincronizaFormatoDoModelo(tItemLaudo* Item);
     void AplicaAosDaMesmaFamilia();
     void AplicaATodosOsItens();
     int ContaItensDoModo(const tItemLaudo* Item) const;

@@ -203,18 +203,18 @@ void tPaginaAmostra::CarregaOpcoesAmostragem(uint8_t Modo) {
     const bool saneamento = a->Contexto.SaneamentoAutomaticoAtivo();
     for (QCheckBox* c :
          {c_.CBIncluirAmostDesativadas, c_.CBCoresAmostDesativadas, c_.CBInfoDesativadas, c_.CBAmostNUsadasObs})
-        TFConfiguraItemRelatorio::HabilitaCaixa(c, desativadas);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBAmostSaneadasObs, saneamento && a->ContaAmostragensSaneadas() > 0);
+        HabilitaCaixaDeOpcao(c, desativadas);
+    HabilitaCaixaDeOpcao(c_.CBAmostSaneadasObs, saneamento && a->ContaAmostragensSaneadas() > 0);
     for (QCheckBox* c : {c_.CBIncluirAmostragensSaneadas, c_.CBCoresAmostSaneadas, c_.CBInfoSaneadas})
-        TFConfiguraItemRelatorio::HabilitaCaixa(c, saneamento);
+        HabilitaCaixaDeOpcao(c, saneamento);
     if (!modoI) {
         const bool equacao = a->PodeMostrarEquacao();
         for (QCheckBox* c : {c_.CBMostrarEquacao, c_.CBDestacarVarEqs}) {
-            TFConfiguraItemRelatorio::HabilitaCaixa(c, equacao);
+            HabilitaCaixaDeOpcao(c, equacao);
             if (!equacao) marca(c, false);
         }
     } else {
-        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostrarEquacao, true);
+        HabilitaCaixaDeOpcao(c_.CBMostrarEquacao, true);
     }
     carregando_ = false;
 
@@ -233,19 +233,18 @@ void tPaginaAmostra::TIL_TabelaAmostragemOpcoesClick(QObject* Sender) {
         a->EstiloDasCelulas = 2;
     AplicaCaixas(c_, Caixas(), *a);
 
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBDestacarVarEqs,
-                                            a->EscreveEquacaoDependente && c_.CBMostrarEquacao->isEnabled());
+    HabilitaCaixaDeOpcao(c_.CBDestacarVarEqs, a->EscreveEquacaoDependente && c_.CBMostrarEquacao->isEnabled());
     const bool naoUsadas = c_.CBIncluirVariaveisNaoUsadas->isChecked();
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBCoresVarNaoUsadas, naoUsadas);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBInfoNaoUsadas, naoUsadas);
+    HabilitaCaixaDeOpcao(c_.CBCoresVarNaoUsadas, naoUsadas);
+    HabilitaCaixaDeOpcao(c_.CBInfoNaoUsadas, naoUsadas);
     // A box the sample does not offer (no such rows) keeps its dependants greyed.
     const bool desativadas = c_.CBIncluirAmostDesativadas->isChecked() && c_.CBIncluirAmostDesativadas->isEnabled();
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBCoresAmostDesativadas, desativadas);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBInfoDesativadas, desativadas);
+    HabilitaCaixaDeOpcao(c_.CBCoresAmostDesativadas, desativadas);
+    HabilitaCaixaDeOpcao(c_.CBInfoDesativadas, desativadas);
     const bool saneadas = c_.CBIncluirAmostragensSaneadas->isChecked() && c_.CBIncluirAmostragensSaneadas->isEnabled();
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBCoresAmostSaneadas, saneadas);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBInfoSaneadas, saneadas);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBInformaCritSaneam, c_.CBIncluirAmostragensSaneadas->isChecked());
+    HabilitaCaixaDeOpcao(c_.CBCoresAmostSaneadas, saneadas);
+    HabilitaCaixaDeOpcao(c_.CBInfoSaneadas, saneadas);
+    HabilitaCaixaDeOpcao(c_.CBInformaCritSaneam, c_.CBIncluirAmostragensSaneadas->isChecked());
     HabilitaComentariosAmostragem();
     d_.ReescreveExemplo();
 }
@@ -257,9 +256,8 @@ void tPaginaAmostra::HabilitaComentariosAmostragem() {
     const auto* original = dynamic_cast<const TIL_TabelaAmostragem*>(d_.Original());
     const int naoUsadas = std::max(a->NaoUsadas, original ? original->NaoUsadas : 0);
     const bool comentarios = d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBVarNUsadasObs, comentarios && naoUsadas >= 1);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBAmostNUsadasObs, comentarios && a->ContaAmostragensDesativadas() >= 1);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBAmostSaneadasObs, comentarios &&
-                                                                       a->Contexto.SaneamentoAutomaticoAtivo() &&
-                                                                       a->ContaAmostragensSaneadas() >= 1);
+    HabilitaCaixaDeOpcao(c_.CBVarNUsadasObs, comentarios && naoUsadas >= 1);
+    HabilitaCaixaDeOpcao(c_.CBAmostNUsadasObs, comentarios && a->ContaAmostragensDesativadas() >= 1);
+    HabilitaCaixaDeOpcao(c_.CBAmostSaneadasObs,
+                         comentarios && a->Contexto.SaneamentoAutomaticoAtivo() && a->ContaAmostragensSaneadas() >= 1);
 }

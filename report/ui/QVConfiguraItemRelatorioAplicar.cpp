@@ -8,10 +8,10 @@
 #include "base/ui/RTFDialogs.h"
 #include "platform/richtext/Rtf.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorioFormacao.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItemGrafico.h"
-#include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/ItensMultiGraficos.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -47,15 +47,6 @@ uint8_t modoAtual(const tContextoDosItens* Contexto) {
 
 QString secaoDoItem(const tItemLaudo* Item) {
     return Item->Codigo + (modoAtual(&Item->Contexto) == ModalidadeDescritiva ? QLatin1Char('D') : QLatin1Char('I'));
-}
-
-// The options of the estimate equation's number format, kept alike in the model and value-formation items.
-template <class De, class Para> void copiaFormatoDaEquacao(const De& Origem, Para& Destino) {
-    Destino.SemNotacaoCientifica = Origem.SemNotacaoCientifica;
-    Destino.SemLimiteDecimais = Origem.SemLimiteDecimais;
-    Destino.CompletaDecimais = Origem.CompletaDecimais;
-    Destino.PontosDeMilhar = Origem.PontosDeMilhar;
-    Destino.NumeroDeDecimais = Origem.NumeroDeDecimais;
 }
 
 QString rtf(const QString& Texto) { return QString::fromLatin1(EscapaTextoRtf(Texto)); }
@@ -133,25 +124,6 @@ int TFConfiguraItemRelatorio::ContaItensDaFamilia(const tItemLaudo* Item) const 
 
 // ---------------------------------------------------------------- write-back
 
-void TFConfiguraItemRelatorio::SincronizaFormatoDoModelo(tItemLaudo* Item) {
-    // The working copy refers to no other item: its partner is the one of the item under configuration.
-    const tItemLaudo* referencia = Item == ItemCopia.get() && ItemOriginal ? ItemOriginal : Item;
-    if (auto* modelo = dynamic_cast<TIL_Modelo*>(Item)) {
-        auto* formacao = dynamic_cast<TIL_FormacaoValores*>(
-            referencia == Item ? modelo->ItemAssociado : static_cast<const TIL_Modelo*>(referencia)->ItemAssociado);
-        if (!formacao) return;
-        copiaFormatoDaEquacao(*modelo, *formacao);
-        formacao->GravaConfiguracoes();
-    } else if (auto* formacao = dynamic_cast<TIL_FormacaoValores*>(Item)) {
-        auto* m = dynamic_cast<TIL_Modelo*>(referencia == Item
-                                                ? formacao->ItemAssociado
-                                                : static_cast<const TIL_FormacaoValores*>(referencia)->ItemAssociado);
-        if (!m) return;
-        copiaFormatoDaEquacao(*formacao, *m);
-        m->GravaConfiguracoes();
-    }
-}
-
 void TFConfiguraItemRelatorio::AplicaNoItemOriginal(bool AplicaSomenteAparencia) {
     if (!ItemOriginal || !ItemCopia) return;
     // The copy of the formats takes the title of the item's own mode: it is the mode configured.
@@ -213,7 +185,7 @@ void TFConfiguraItemRelatorio::AplicaAosDaMesmaFamilia() {
         ProgressoAplicacao.reset();
         StatusBar->DefineTextoDoPainel(0, aviso);
     });
-    SincronizaFormatoDoModelo(ItemCopia.get());
+    tPaginaFormacao::SincronizaFormatoDaEquacao(ItemCopia.get(), ItemOriginal);
     ItemOriginal->Modo = ItemCopia->Modo;
     devolveListaDeGraficos(ItemCopia.get(), ItemOriginal);
     // Only the look travels to the other items, and the item's own charts keep their variables and ranges.
@@ -289,7 +261,7 @@ void TFConfiguraItemRelatorio::aplicaSoNoItem(bool SomenteAparencia) {
     });
     try {
         aparenciaDoGraficoEmVista(ItemCopia.get());
-        if (!SomenteAparencia) SincronizaFormatoDoModelo(ItemCopia.get());
+        if (!SomenteAparencia) tPaginaFormacao::SincronizaFormatoDaEquacao(ItemCopia.get(), ItemOriginal);
         // A multi-chart item's charts went back whole above: the item's format gives them only its look.
         bool somenteAparencia = SomenteAparencia;
         if (multi && multiOriginal) {
@@ -365,7 +337,7 @@ void TFConfiguraItemRelatorio::ActAplicarTodosExecute() {
             subtituloDaFonte(*multi, multi->FormatoGrafico.FonteTitulo);
             multi->AplicaFormatoATodos(multi->FormatoGrafico);
         }
-        SincronizaFormatoDoModelo(ItemCopia.get());
+        tPaginaFormacao::SincronizaFormatoDaEquacao(ItemCopia.get(), ItemOriginal);
         AplicaATodosOsItens();
     } catch (...) {
         FechaAguarde();

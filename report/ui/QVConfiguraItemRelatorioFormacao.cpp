@@ -13,6 +13,7 @@
 #include "base/ui/Construtores.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItemModeloRegressao.h"
 #include "spreadsheet/core/Avaliando.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -33,6 +34,15 @@ QCheckBox* caixa(QWidget* pai, const QString& nome, const QString& texto, int x,
     c->setObjectName(nome);
     c->setGeometry(x, y, largura, 20);
     return c;
+}
+
+// The options of the estimate equation's number format, kept alike in the model and value-formation items.
+template <class De, class Para> void copiaFormatoDaEquacao(const De& Origem, Para& Destino) {
+    Destino.SemNotacaoCientifica = Origem.SemNotacaoCientifica;
+    Destino.SemLimiteDecimais = Origem.SemLimiteDecimais;
+    Destino.CompletaDecimais = Origem.CompletaDecimais;
+    Destino.PontosDeMilhar = Origem.PontosDeMilhar;
+    Destino.NumeroDeDecimais = Origem.NumeroDeDecimais;
 }
 
 // Columns of the sheet whose values stand for options or dates: their numbers may be shown beside the texts.
@@ -267,7 +277,7 @@ void tPaginaFormacao::Carrega(tItemTabela* t, uint8_t Modo) {
     CarregaCaixas(c_, Caixas(), *t);
     c_.SENumDecimaisFuncEst->DefineValor(f->NumeroDeDecimais);
     d_.MarcaCaixa(tCaixaDoItem::DestacarNorma, f->Destaque3);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEquacaoEstimativaUnitExp, f->DependenteLn && f->FuncaoEstimativa);
+    HabilitaCaixaDeOpcao(c_.CBEquacaoEstimativaUnitExp, f->DependenteLn && f->FuncaoEstimativa);
     // The highlights group reads the norm box, loaded above.
     d_.MontaDestaques({c_.CBDestacarDadosAvaliando, c_.CBDestacarValCalcAvaliacao, c_.CBDestacarValoresAvaliando,
                        tCaixaDoItem::DestacarNorma});
@@ -290,15 +300,15 @@ void tPaginaFormacao::OpcoesFormacaoValoresClick(QObject* Sender) {
     f->NumeroDeDecimais = c_.SENumDecimaisFuncEst->value();
     for (QCheckBox* c : {c_.CBNaoCoverterNotCientFuncEst, c_.CBUsarMaxDecimaisFuncEst, c_.CbCompletarZerosDecFuncEst,
                          c_.CbUsarPtosMilharFuncEst})
-        TFConfiguraItemRelatorio::HabilitaCaixa(c, modelo);
+        HabilitaCaixaDeOpcao(c, modelo);
     c_.LblNumDecFuncEst->setEnabled(modelo);
     HabilitaNumero(c_.SENumDecimaisFuncEst, modelo && !c_.CBUsarMaxDecimaisFuncEst->isChecked());
 
     // 3, 4.
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEquacaoEstimativaUnitExp, modelo && f->DependenteLn);
+    HabilitaCaixaDeOpcao(c_.CBEquacaoEstimativaUnitExp, modelo && f->DependenteLn);
     const bool simbolicas =
         colunasSimbolicas(f->Contexto.Planilha) >= 1 && c_.CBIncluirDadosVarUsadaAvaliacao->isChecked();
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostraValorVarSimbolica, simbolicas);
+    HabilitaCaixaDeOpcao(c_.CBMostraValorVarSimbolica, simbolicas);
     c_.CBMostraValorVarSimbolica->setText(
         simbolicas ? QStringLiteral("Mostrar valores numéricos das variáveis simbólicas")
                    : QStringLiteral("Mostrar valores numéricos das variáveis simbólicas (Não há variáveis simbólicas "
@@ -344,18 +354,16 @@ void tPaginaFormacao::OpcoesFormacaoValoresClick(QObject* Sender) {
     const bool multiplicador =
         !descricao.NomeDoMultiplicador.trimmed().isEmpty() && descricao.ValorDoMultiplicador != 0;
     auto disponibilidadeUnitaria = [&] {
-        for (QCheckBox* c : unitarias)
-            TFConfiguraItemRelatorio::HabilitaCaixa(c, c_.CBMostrarEstimativaUnitaria->isChecked());
-        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirUndadesUnitaria,
-                                                !unidadeDependente.isEmpty() && f->TabelaUnitaria);
+        for (QCheckBox* c : unitarias) HabilitaCaixaDeOpcao(c, c_.CBMostrarEstimativaUnitaria->isChecked());
+        HabilitaCaixaDeOpcao(c_.CBIncluirUndadesUnitaria, !unidadeDependente.isEmpty() && f->TabelaUnitaria);
         c_.LabelColcoarUnidadesUnit->setVisible(unidadeDependente.isEmpty() && f->TabelaUnitaria);
     };
     auto disponibilidadeTotal = [&] {
-        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostrarEstimativaTotal, multiplicador);
+        HabilitaCaixaDeOpcao(c_.CBMostrarEstimativaTotal, multiplicador);
         c_.LabelRequerMultAval->setVisible(!multiplicador);
         const bool total = multiplicador && c_.CBMostrarEstimativaTotal->isChecked();
-        for (QCheckBox* c : totais) TFConfiguraItemRelatorio::HabilitaCaixa(c, total);
-        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirUndadesTot, total && !unidadeFinal.isEmpty());
+        for (QCheckBox* c : totais) HabilitaCaixaDeOpcao(c, total);
+        HabilitaCaixaDeOpcao(c_.CBIncluirUndadesTot, total && !unidadeFinal.isEmpty());
         c_.LabelColcoarUnidadesTot->setVisible(!c_.CBIncluirUndadesTot->isEnabled() && multiplicador &&
                                                unidadeFinal.isEmpty());
     };
@@ -394,8 +402,8 @@ void tPaginaFormacao::OpcoesFormacaoValoresClick(QObject* Sender) {
                                                           : QStringLiteral("Equações como produto de exponenciais"));
         for (size_t k = 0; k < 3; ++k) {
             const bool comUnitaria = unitarias[k]->isEnabled() && unitarias[k]->isChecked();
-            TFConfiguraItemRelatorio::HabilitaCaixa(
-                totais[k], c_.CBMostrarEstimativaUnitaria->isChecked() ? totalAtivo && comUnitaria : totalAtivo);
+            HabilitaCaixaDeOpcao(totais[k],
+                                 c_.CBMostrarEstimativaUnitaria->isChecked() ? totalAtivo && comUnitaria : totalAtivo);
         }
         f->TotalMediana = c_.CBMostrarEstimativaMediana->isChecked() && c_.CBMostrarEstimativaMediana->isEnabled();
         f->TotalMedia = c_.CBMostrarEstimativaMedia->isChecked() && c_.CBMostrarEstimativaMedia->isEnabled();
@@ -426,4 +434,23 @@ void tPaginaFormacao::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
         OpcoesFormacaoValoresClick(nullptr);
     else if (copiaNova)
         f->IdentificacaoSalva.reset();
+}
+
+void tPaginaFormacao::SincronizaFormatoDaEquacao(tItemLaudo* Copia, const tItemLaudo* Original) {
+    // The working copy refers to no other item: its partner is the one of the item under configuration.
+    const tItemLaudo* referencia = Original ? Original : Copia;
+    if (auto* modelo = dynamic_cast<TIL_Modelo*>(Copia)) {
+        auto* formacao = dynamic_cast<TIL_FormacaoValores*>(
+            referencia == Copia ? modelo->ItemAssociado : static_cast<const TIL_Modelo*>(referencia)->ItemAssociado);
+        if (!formacao) return;
+        copiaFormatoDaEquacao(*modelo, *formacao);
+        formacao->GravaConfiguracoes();
+    } else if (auto* formacao = dynamic_cast<TIL_FormacaoValores*>(Copia)) {
+        auto* m = dynamic_cast<TIL_Modelo*>(referencia == Copia
+                                                ? formacao->ItemAssociado
+                                                : static_cast<const TIL_FormacaoValores*>(referencia)->ItemAssociado);
+        if (!m) return;
+        copiaFormatoDaEquacao(*formacao, *m);
+        m->GravaConfiguracoes();
+    }
 }

@@ -14,6 +14,7 @@ class QObject;
 class QPushButton;
 class TEditNumeroOpcao;
 class IDialogoDasPaginasDoItem;
+class tItemLaudo;
 class tItemTabela;
 
 class tPaginaFormacao {
@@ -55,6 +56,11 @@ public:
     // Loads the working copy into the page and the dialog's shared panels.
     void Carrega(tItemTabela* Item, uint8_t Modo);
     template <class Chave = TChaveDosTestes> const tControles& Controles() const { return SoParaTestes<Chave>(c_); }
+
+    // The estimate equation's number format (scientific notation, decimals, thousands separators) is one setting
+    // of the model item and its value-formation item: the working copy of either, on being applied, gives it to the
+    // partner of the item under configuration (Original; none: the copy's own partner), which keeps it.
+    static void SincronizaFormatoDaEquacao(tItemLaudo* Copia, const tItemLaudo* Original);
 
 private:
     // Sender: the control clicked (none when the page's rules run after loading or after the property's data

@@ -15,6 +15,7 @@
 #include "base/ui/QvImagens.h"
 #include "report/ui/CoresDoGrafico.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 #include "report_items/core/ItemGrafico.h"
 #include "report_items/core/ItensMultiGraficos.h"
 #include "spreadsheet/core/Avaliando.h"
@@ -255,7 +256,7 @@ double TEditMedida::Twips() const {
 }
 
 void TEditMedida::MostraTwips(double Twips) {
-    TFConfiguraItemRelatorio::AtribuiValorSemEvento(this, ValorDosTwips(Twips));
+    AtribuiValorSemEvento(this, ValorDosTwips(Twips));
     twips_ = Twips;
     textoDosTwips_ = text();
 }
@@ -670,7 +671,7 @@ bool TFConfiguraItemRelatorio::VariavelDeEscalaSimbolica(int Coluna) const {
 }
 
 tRegistroGrafico* TFConfiguraItemRelatorio::FormatoEmEdicao() const {
-    if (tItemMultiGraficos* m = CopiaMulti()) {
+    if (tItemMultiGraficos* m = copiaMulti()) {
         // Found again from the index every time, so that a list copied, filtered or reordered since is never
         // written through an old address.
         if (m->Graficos.empty() || m->NumeroGraficos <= 0) {
@@ -791,7 +792,7 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
     const QString curva = QStringLiteral(" Curva do gráfico "), indices = QStringLiteral(" Índices "),
                   barras = QStringLiteral(" Barras do gráfico "), fundo = QStringLiteral(" Fundo do gráfico "),
                   borda = QStringLiteral(" Borda do gráfico "), areas = QStringLiteral(" Áreas ");
-    const bool daLista = CopiaMulti() && f != &g->FormatoGrafico;
+    const bool daLista = copiaMulti() && f != &g->FormatoGrafico;
     QStringList l1{QStringLiteral(" Título "), QStringLiteral(" Subtítulo ")};
     QList<void*> f1{&g->FormatoTitulo, daLista ? static_cast<void*>(&f->FonteTitulo) : &g->FormatoSubtitulo};
     QStringList l2;
@@ -882,7 +883,7 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
     MarcaCaixaSemEvento(CBMostrarValoesRotulos, f->RotulosMarcadores);
 
     // A chart of a multi-chart item shows its own variables (CarregaGraficoAtual).
-    if (CopiaMulti()) return;
+    if (copiaMulti()) return;
     QString nomeX, nomeY;
     g->TituloEixoX(nomeX);
     g->TituloEixoY(nomeY);
@@ -894,8 +895,8 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
 namespace {
 
 void carregaEixo(TFConfiguraItemRelatorio& d, tControlesDosGraficos::tGrupoEixo& g, tEixoGrafico& e, bool Simbolica) {
-    d.AtribuiValorSemEvento(g.EditMin, e.Minimo);
-    d.AtribuiValorSemEvento(g.EditMax, e.Maximo);
+    AtribuiValorSemEvento(g.EditMin, e.Minimo);
+    AtribuiValorSemEvento(g.EditMax, e.Maximo);
     MarcaCaixaSemEvento(g.Auto, e.Modo == 0 || e.Modo == 2);
     MarcaCaixaSemEvento(g.SemNotacao, e.SemNotacaoCientifica);
     MarcaCaixaSemEvento(g.Oculta, e.Modo == 2 || e.Modo == 3);
@@ -935,10 +936,9 @@ void TFConfiguraItemRelatorio::CarregaEixoY(tRegistroGrafico* Formato, bool Simb
 namespace {
 
 void habilitaEixo(tControlesDosGraficos::tGrupoEixo& g, bool h) {
-    for (QCheckBox* c : {g.Auto, g.SemNotacao, g.Oculta, g.Simbolica, g.Centrar})
-        TFConfiguraItemRelatorio::HabilitaCaixa(c, h);
-    TFConfiguraItemRelatorio::HabilitaEdicao(g.EditMin, h);
-    TFConfiguraItemRelatorio::HabilitaEdicao(g.EditMax, h);
+    for (QCheckBox* c : {g.Auto, g.SemNotacao, g.Oculta, g.Simbolica, g.Centrar}) HabilitaCaixaDeOpcao(c, h);
+    HabilitaEdicao(g.EditMin, h);
+    HabilitaEdicao(g.EditMax, h);
     QPalette p = g.PanelNomeVariavel->palette();
     p.setColor(QPalette::Window, h ? Qt::white : QColor(Qt::lightGray));
     g.PanelNomeVariavel->setPalette(p);
@@ -1128,7 +1128,7 @@ void TFConfiguraItemRelatorio::AplicaEscalaY(tRegistroGrafico* Formato) {
 
 void TFConfiguraItemRelatorio::MostraLimitesAutomaticos() {
     // A rewrite that built the multi-chart list again moved its charts: the component tabs point into the new list.
-    if (tItemMultiGraficos* m = CopiaMulti(); m && !m->Graficos.empty() && m->Graficos.data() != ListaDoExemplo) {
+    if (tItemMultiGraficos* m = copiaMulti(); m && !m->Graficos.empty() && m->Graficos.data() != ListaDoExemplo) {
         const bool primeira = ListaDoExemplo == nullptr;
         ListaDoExemplo = m->Graficos.data();
         if (!primeira && !CarregandoItem) TabSetMultiGraficosChange(TabSetMultiGraficos->currentIndex());

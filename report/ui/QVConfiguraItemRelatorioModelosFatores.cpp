@@ -322,11 +322,11 @@ void tPaginasModelosEFatores::ConfigEgValHomogClick() {
 }
 
 void tPaginasModelosEFatores::RegrasEquacaoHomog(const TIL_EquacaoHomog& e) {
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEHDestacNomeaAvaliarEq, e.DestacaAvaliar);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEHDestacNomeaAvaliarTexto, e.DestacaAvaliar);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEHDestacOutrasVarFatoresEq, e.DestacaOutras);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEHDestacOutrasVarFatoresTexto, e.DestacaOutras);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEHMostrarDescrVarNaoUsadas, e.ListaNaoUsadas);
+    HabilitaCaixaDeOpcao(c_.CBEHDestacNomeaAvaliarEq, e.DestacaAvaliar);
+    HabilitaCaixaDeOpcao(c_.CBEHDestacNomeaAvaliarTexto, e.DestacaAvaliar);
+    HabilitaCaixaDeOpcao(c_.CBEHDestacOutrasVarFatoresEq, e.DestacaOutras);
+    HabilitaCaixaDeOpcao(c_.CBEHDestacOutrasVarFatoresTexto, e.DestacaOutras);
+    HabilitaCaixaDeOpcao(c_.CBEHMostrarDescrVarNaoUsadas, e.ListaNaoUsadas);
 }
 
 void tPaginasModelosEFatores::CBExtrapolacaoFatoresClick() {
@@ -341,20 +341,19 @@ void tPaginasModelosEFatores::CBExtrapolacaoFatoresClick() {
 }
 
 void tPaginasModelosEFatores::RegrasExtrapolacaoFatores(const TIL_ExtrapolacaoFatores& f) {
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiFatoresIndNUsados, f.Individuais);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiFatoresAgrupNUsados, f.Conjunto);
+    HabilitaCaixaDeOpcao(c_.CBIncluiFatoresIndNUsados, f.Individuais);
+    HabilitaCaixaDeOpcao(c_.CBIncluiFatoresAgrupNUsados, f.Conjunto);
     c_.RBIncluiSoLimitesFatoresAgr->setEnabled(f.Conjunto);
     c_.RBIncluiAmostraFatoresAgr->setEnabled(f.Conjunto);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiAmostraNUsadasAgn,
-                                            c_.RBIncluiAmostraFatoresAgr->isEnabled() &&
-                                                c_.RBIncluiAmostraFatoresAgr->isChecked());
+    HabilitaCaixaDeOpcao(c_.CBIncluiAmostraNUsadasAgn,
+                         c_.RBIncluiAmostraFatoresAgr->isEnabled() && c_.RBIncluiAmostraFatoresAgr->isChecked());
 }
 
 void tPaginasModelosEFatores::HabilitaComentariosFatores() {
     const bool comentarios = d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes);
     for (QCheckBox* c : {c_.CBIncluiObsFatoresInd, c_.CBIncluiObsFatoresAgr, c_.CBIncluiObsFatoresNUsados,
                          c_.cbIncluiObsAmostrNUsadas})
-        TFConfiguraItemRelatorio::HabilitaCaixa(c, comentarios);
+        HabilitaCaixaDeOpcao(c, comentarios);
 }
 
 // ---- loaders
@@ -440,11 +439,10 @@ void tPaginasModelosEFatores::Carrega(tItemLaudo* c) {
         d_.MontaComentarios(false, true, c_.CBIncluiObsFatoresNUsados, c_.CBIncluiObsFatoresInd,
                             c_.CBIncluiObsFatoresAgr, c_.cbIncluiObsAmostrNUsadas);
         const bool comentarios = d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes);
-        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiObsFatoresInd, comentarios && f->Individuais);
-        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiObsFatoresAgr, comentarios && f->Conjunto);
-        TFConfiguraItemRelatorio::HabilitaCaixa(
-            c_.CBIncluiObsFatoresNUsados,
-            comentarios && ((c_.CBIncluiFatoresIndNUsados->isEnabled() && f->IndividuaisNaoUsados) ||
-                            (c_.CBIncluiFatoresAgrupNUsados->isEnabled() && f->ConjuntoNaoUsados)));
+        HabilitaCaixaDeOpcao(c_.CBIncluiObsFatoresInd, comentarios && f->Individuais);
+        HabilitaCaixaDeOpcao(c_.CBIncluiObsFatoresAgr, comentarios && f->Conjunto);
+        HabilitaCaixaDeOpcao(c_.CBIncluiObsFatoresNUsados,
+                             comentarios && ((c_.CBIncluiFatoresIndNUsados->isEnabled() && f->IndividuaisNaoUsados) ||
+                                             (c_.CBIncluiFatoresAgrupNUsados->isEnabled() && f->ConjuntoNaoUsados)));
     }
 }

@@ -120,7 +120,7 @@ void copiaEixo(const tEixoGrafico& O, tEixoGrafico& D) {
 
 } // namespace
 
-tItemMultiGraficos* TFConfiguraItemRelatorio::CopiaMulti() const { return CopiaComo<tItemMultiGraficos>(); }
+tItemMultiGraficos* TFConfiguraItemRelatorio::copiaMulti() const { return CopiaComo<tItemMultiGraficos>(); }
 
 // ---------------------------------------------------------------- building
 
@@ -249,7 +249,7 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
 void TFConfiguraItemRelatorio::CarregaItemMultiGrafico(tItemLaudo* Item, uint8_t Modo) {
     auto* original = dynamic_cast<tItemMultiGraficos*>(Item);
     IniciaCargaDeGrafico(Item, Modo);
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     const auto primeiraAba = qScopeGuard([this] {
         if (TabSet_1->count() > 0) TabSet_1->setCurrentIndex(0);
     });
@@ -328,7 +328,7 @@ void TFConfiguraItemRelatorio::CarregaItemMultiGrafico(tItemLaudo* Item, uint8_t
 
 void TFConfiguraItemRelatorio::CarregaGraficoAtual(bool Corpo, bool Barras, bool Curva, bool Comentarios,
                                                    bool Destaques) {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     if (!m) return;
     tRegistroGrafico* f = FormatoEmEdicao();
     CarregaFormatoGrafico(f ? f : &m->FormatoGrafico, Corpo, Barras, Curva, Comentarios, Destaques);
@@ -359,7 +359,7 @@ void TFConfiguraItemRelatorio::CarregaGraficoAtual(bool Corpo, bool Barras, bool
 // ---------------------------------------------------------------- tabs
 
 QString TFConfiguraItemRelatorio::LegendaDaAbaGrafico(int Grafico) const {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     if (!m || Grafico < 0 || Grafico >= int(m->Graficos.size())) return {};
     const tRegistroGrafico& g = m->Graficos[size_t(Grafico)];
     const TSistema* s = m->Contexto.Estado.Sistema();
@@ -392,7 +392,7 @@ int TFConfiguraItemRelatorio::GraficoDaAba(int Aba) const {
 }
 
 void TFConfiguraItemRelatorio::MontaAbasGraficos() {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     {
         const QSignalBlocker b(TabSetMultiGraficos);
         while (TabSetMultiGraficos->count() > 0) TabSetMultiGraficos->removeTab(0);
@@ -418,7 +418,7 @@ void TFConfiguraItemRelatorio::MontaAbasGraficos() {
 }
 
 int TFConfiguraItemRelatorio::SelecionaPrimeiroGrafico() {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     if (!m) return -1;
     if (TabSetMultiGraficos->count() == 0) {
         m->SelecionaGrafico(-1);
@@ -433,7 +433,7 @@ int TFConfiguraItemRelatorio::SelecionaPrimeiroGrafico() {
 }
 
 void TFConfiguraItemRelatorio::TabSetMultiGraficosChange(int Aba) {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     if (!m) return;
     m->SelecionaGrafico(GraficoDaAba(Aba));
     if (GraficoDaAba(Aba) < 0 && m->NumeroGraficos > 0) m->GraficoAtual = -1;
@@ -523,7 +523,7 @@ void TFConfiguraItemRelatorio::TrocaAbasGraficos(int A, int B) {
 }
 
 void TFConfiguraItemRelatorio::CarregaGraficoVariavelOmitida() {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     if (!m) return;
     if (m->NumeroGraficos == 0) {
         m->SelecionaGrafico(-1);
@@ -536,7 +536,7 @@ void TFConfiguraItemRelatorio::CarregaGraficoVariavelOmitida() {
 // ---------------------------------------------------------------- hiding, picker, filters
 
 void TFConfiguraItemRelatorio::Excluirestegrfico1Click() {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     const int j = GraficoDaAba(TabSetMultiGraficos->currentIndex());
     if (!m || j < 0 || j >= int(m->Graficos.size())) return;
     m->Graficos[size_t(j)].Selecionado = false;
@@ -546,7 +546,7 @@ void TFConfiguraItemRelatorio::Excluirestegrfico1Click() {
 }
 
 void TFConfiguraItemRelatorio::PanelSelecionarVarMultGraficosClick() {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     if (!m) return;
     if (m->NumeroGraficos == 0 || m->Graficos.empty()) {
         Servicos().MensagemDlg(QStringLiteral("Não há gráficos para mostrar neste item"), mtInformation, mbOK);
@@ -561,7 +561,7 @@ void TFConfiguraItemRelatorio::PanelSelecionarVarMultGraficosClick() {
 }
 
 void TFConfiguraItemRelatorio::FiltroDeVariaveisClick(int Tipo) {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     QCheckBox* caixa = Tipo == tvNumerica      ? CBGrafComVarNum
                        : Tipo == tvQualitativa ? CBGrafComVarQualit
                        : Tipo == tvDicotomica  ? CBGrafComVarDicot
@@ -585,7 +585,7 @@ void TFConfiguraItemRelatorio::FiltroDeVariaveisClick(int Tipo) {
 }
 
 void TFConfiguraItemRelatorio::AplicaFiltroDeVariaveis(int Tipo, bool Mostra) {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     if (!m) return;
     const bool mudou = pares(m) ? FiltraGraficosPorPar(Tipo, Mostra) : FiltraGraficosPorTipo(Tipo, Mostra);
     if (!mudou) return;
@@ -594,7 +594,7 @@ void TFConfiguraItemRelatorio::AplicaFiltroDeVariaveis(int Tipo, bool Mostra) {
 }
 
 bool TFConfiguraItemRelatorio::FiltraGraficosPorTipo(int Tipo, bool Mostra) {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     if (!m) return false;
     const bool descritivo = m->Modo == ModalidadeDescritiva;
     bool mudou = false;
@@ -608,7 +608,7 @@ bool TFConfiguraItemRelatorio::FiltraGraficosPorTipo(int Tipo, bool Mostra) {
 }
 
 bool TFConfiguraItemRelatorio::FiltraGraficosPorPar(int Tipo, bool Mostra) {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     if (!m) return false;
     QList<int> permitidos;
     const std::pair<QCheckBox*, int> caixas[] = {{CBGrafComVarNum, tvNumerica},
@@ -634,7 +634,7 @@ bool TFConfiguraItemRelatorio::FiltraGraficosPorPar(int Tipo, bool Mostra) {
 }
 
 void TFConfiguraItemRelatorio::MarcaFiltrosDeVariaveis() {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     bool temMostrado[5] = {}, temOculto[5] = {};
     if (m) {
         const bool descritivo = m->Contexto.ModoAtual() == ModalidadeDescritiva;
@@ -775,7 +775,7 @@ void TFConfiguraItemRelatorio::ClickReplicar(QLabel* Imagem) {
 }
 
 void TFConfiguraItemRelatorio::Replica(tReplicacao Parte) {
-    tItemMultiGraficos* m = CopiaMulti();
+    tItemMultiGraficos* m = copiaMulti();
     const tRegistroGrafico* atual = FormatoEmEdicao();
     if (!m || !atual) return;
     // The source is copied first: the loop writes every chart, the source's own element among them.

@@ -17,6 +17,7 @@
 
 #include "base/core/Servicos.h"
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/Edits.h"
 #include "base/ui/QvImagens.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "regression/ui/QVObjetoAvaliando.h"
@@ -29,8 +30,11 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 
 // ---- number edit
@@ -158,6 +162,40 @@ void HabilitaNumero(TEditNumeroOpcao* Edit, bool Habilita) {
     Edit->setPalette(p);
 }
 
+namespace {
+
+template <class Edit, class Valor> void atribuiSemEvento(Edit* Controle, Valor Novo) {
+    if (!Controle) return;
+    // The change event is put back however the assignment ends.
+    auto evento = std::move(Controle->OnChange());
+    Controle->OnChange() = nullptr;
+    const auto volta = qScopeGuard([&] { Controle->OnChange() = std::move(evento); });
+    const QSignalBlocker b(Controle);
+    Controle->DefineValor(Novo);
+}
+
+} // namespace
+
+void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor) { atribuiSemEvento(Edit, Valor); }
+void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor) { atribuiSemEvento(Edit, Valor); }
+
+void HabilitaCaixaDeOpcao(QCheckBox* Caixa, bool Habilita) {
+    if (!Caixa) return;
+    Caixa->setEnabled(Habilita);
+    QPalette p = Caixa->palette();
+    p.setColor(QPalette::WindowText, Habilita ? QApplication::palette().color(QPalette::WindowText) : Qt::gray);
+    Caixa->setPalette(p);
+}
+
+void HabilitaEdicao(QLineEdit* Edit, bool Habilita) {
+    if (!Edit) return;
+    Edit->setEnabled(Habilita);
+    QPalette p = Edit->palette();
+    p.setColor(QPalette::Text, Habilita ? QApplication::palette().color(QPalette::WindowText) : Qt::gray);
+    p.setColor(QPalette::Base, Habilita ? QApplication::palette().color(QPalette::Base) : QColor(221, 221, 221));
+    Edit->setPalette(p);
+}
+
 // ---- the dialog's side
 
 namespace {
@@ -253,7 +291,7 @@ void TFConfiguraItemRelatorio::AbreCriteriosDoItem(int Pagina, int Grupo) {
     if (itens &&
         AbreTabelaDeCriterios(itens->Estado, Pagina, Grupo, &itens->Modalidade, &itens->EstadoDaJanela) == mrYes)
         ReescreveExemplo();
-    if (ItemCopia) HabilitaCaixa(CBDestacarNormaAssociada, ItemCopia->SituacaoNaNorma() == 2);
+    if (ItemCopia) HabilitaCaixaDeOpcao(CBDestacarNormaAssociada, ItemCopia->SituacaoNaNorma() == 2);
     MostraImagemNorma();
 }
 

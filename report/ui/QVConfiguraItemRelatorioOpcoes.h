@@ -10,10 +10,13 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class TEditInteiro;
 class TRadioGroup;
+class tEdit_Real;
 
 // A number of the options. It applies its value when Enter is pressed, when it loses the focus or when an
 // arrow steps it, and Esc or Ctrl+Z put back the value it showed when it got the focus, so a half-typed
@@ -67,6 +70,12 @@ private:
 
 // Enabled with the window colours, disabled with grey text on light grey, as the dialog's edits.
 void HabilitaNumero(TEditNumeroOpcao* Edit, bool Habilita);
+// The same look for an option box (its caption grey when disabled) and a text edit.
+void HabilitaCaixaDeOpcao(QCheckBox* Caixa, bool Habilita);
+void HabilitaEdicao(QLineEdit* Edit, bool Habilita);
+// Gives an edit a value without running its change handler or its signals, as loading a setting does.
+void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor);
+void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor);
 
 // Runs its routine on a left click (or a double click, when asked) on the control it watches; it lives as the
 // control's child.

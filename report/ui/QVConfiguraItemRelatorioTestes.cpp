@@ -119,7 +119,7 @@ void tPaginasTestes::montaCorrelacoesParciais() {
     tMontadorPagina m(d_.PaginaDeOpcoes(TipoCorrelacoesParciais));
     c_.CBColocarColunasIguais = m.Caixa(QStringLiteral("CBColocarColunasIguais"), mesmaLargura());
     fecha(m);
-    d_.PaginasTextos().AoClicarNoDestaqueDosValores([this](QCheckBox* Caixa) {
+    d_.PaginaDosTextos().AoClicarNoDestaqueDosValores([this](QCheckBox* Caixa) {
         if (d_.Copia() && d_.Copia()->Tipo == TipoCorrelacoesParciais) d_.DestacaValoresCalculados(Caixa);
     });
 }
@@ -294,9 +294,9 @@ void tPaginasTestes::Carrega(tItemTabela* t, uint8_t Modo) {
             tAbasDoItem::Primeira,
             {QStringLiteral(" Título "), titulos, QStringLiteral(" Nome das variáveis a correlacionar "), corpo},
             {&t->FormatoTitulo, &t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
-        d_.PaginasTextos().MarcaDestaqueDosValores(t->Destaque1);
+        d_.PaginaDosTextos().MarcaDestaqueDosValores(t->Destaque1);
         d_.MarcaCaixa(tCaixaDoItem::DestacarVariaveis, t->Destaque2);
-        destaques({d_.PaginasTextos().DestaqueDosValores(), tCaixaDoItem::Oculta, tCaixaDoItem::DestacarVariaveis});
+        destaques({d_.PaginaDosTextos().DestaqueDosValores(), tCaixaDoItem::Oculta, tCaixaDoItem::DestacarVariaveis});
         d_.MontaComentarios(true, true);
         break;
     case TipoTesteCorrelacoesParciais:
@@ -387,9 +387,8 @@ void tPaginasTestes::CaixaClick(int Tipo) {
 }
 
 void tPaginasTestes::HabilitaJustificativasUnicaudal() {
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirJustificativasResultados,
-                                            c_.CBIncluirColunaResultadoUnicaudal->isChecked() &&
-                                                d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes));
+    HabilitaCaixaDeOpcao(c_.CBIncluirJustificativasResultados, c_.CBIncluirColunaResultadoUnicaudal->isChecked() &&
+                                                                   d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes));
 }
 
 void tPaginasTestes::BtnConSigOutliersClick() {

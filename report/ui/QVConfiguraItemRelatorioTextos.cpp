@@ -451,7 +451,7 @@ void tPaginasTextos::carregaModelo(tItemLaudo* c, const tItemLaudo& Original) {
     const auto& original = static_cast<const TIL_Modelo&>(Original);
     c_.LabelEqEstimativaIgualRegressao->setVisible(original.DependenteNaoTransformada);
     c_.LabelVarDepNaoTransf->setVisible(original.DependenteNaoTransformada);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBFuncaoEstimativa, !original.DependenteNaoTransformada);
+    HabilitaCaixaDeOpcao(c_.CBFuncaoEstimativa, !original.DependenteNaoTransformada);
     c_.CBEquacoesExp->setVisible(original.DependenteLogaritmica);
     c_.BevelEqExp->setVisible(original.DependenteLogaritmica);
     CaixaClick(nullptr);
@@ -466,7 +466,7 @@ void tPaginasTextos::carregaDescricao(tItemLaudo* c) {
     // Names in the equation of the dependent need a dependent that is an equation.
     const TSistema* s = c->Contexto.Estado.Sistema();
     const TVariavel* dep = s ? c->Contexto.Planilha.VariavelDaColuna(s->ColunaDependente) : nullptr;
-    TFConfiguraItemRelatorio::HabilitaCaixa(equacao, dep && dep->Tipo == tvEquacao);
+    HabilitaCaixaDeOpcao(equacao, dep && dep->Tipo == tvEquacao);
     RegrasDescricao();
 }
 
@@ -510,18 +510,18 @@ void tPaginasTextos::CaixaClick(QObject* Sender) {
 }
 
 void tPaginasTextos::RegrasInfoUsuario() {
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBDataArquivo, c_.CBIncluirNomeDoArquivo->isChecked());
+    HabilitaCaixaDeOpcao(c_.CBDataArquivo, c_.CBIncluirNomeDoArquivo->isChecked());
     const bool data = c_.CBIncluirDataRelatorio->isChecked();
     for (QRadioButton* b : {c_.RB_dd_mm_aa, c_.RB_dd_mm, c_.RB_mm_aa}) b->setEnabled(data);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiDiaSemana, data && c_.RB_dd_mm_aa->isChecked());
+    HabilitaCaixaDeOpcao(c_.CBIncluiDiaSemana, data && c_.RB_dd_mm_aa->isChecked());
 }
 
 void tPaginasTextos::RegrasDescricao() {
     if (d_.Copia() && d_.Copia()->Tipo == TipoDescricaoVariaveisD)
-        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBNaoUsadasAntesD, c_.CBIncluirNaoUsadasD->isChecked());
+        HabilitaCaixaDeOpcao(c_.CBNaoUsadasAntesD, c_.CBIncluirNaoUsadasD->isChecked());
     else
-        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostrarNaoUsadasAntesI, c_.CBIncluirNaoUsadasI->isEnabled() &&
-                                                                                 c_.CBIncluirNaoUsadasI->isChecked());
+        HabilitaCaixaDeOpcao(c_.CBMostrarNaoUsadasAntesI,
+                             c_.CBIncluirNaoUsadasI->isEnabled() && c_.CBIncluirNaoUsadasI->isChecked());
 }
 
 void tPaginasTextos::AoClicarNoDestaqueDosValores(std::function<void(QCheckBox* Caixa)> Acao) {
@@ -533,9 +533,8 @@ void tPaginasTextos::MarcaDestaqueDosValores(bool Marcada) { marca(c_.CBDestacar
 
 void tPaginasTextos::HabilitaComentariosSequencias() {
     const bool comentarios = d_.Copia() && d_.Copia()->IncluirComentarios;
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiObsSequencias,
-                                            c_.CBIncluiTesteSequencias->isChecked() && comentarios);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiObsSinais, c_.CBIncluiTesteSinais->isChecked() && comentarios);
+    HabilitaCaixaDeOpcao(c_.CBIncluiObsSequencias, c_.CBIncluiTesteSequencias->isChecked() && comentarios);
+    HabilitaCaixaDeOpcao(c_.CBIncluiObsSinais, c_.CBIncluiTesteSinais->isChecked() && comentarios);
 }
 
 void tPaginasTextos::RegrasModelo(QObject* Sender) {
@@ -577,13 +576,12 @@ void tPaginasTextos::RegrasModelo(QObject* Sender) {
 
     // The estimating function uses only statistics the regression equation shows, when both are shown.
     const bool regressaoAtiva = c_.CBMostrarEquacaoRegressao->isEnabled() && c_.CBMostrarEquacaoRegressao->isChecked();
-    for (QCheckBox* c : regressao) TFConfiguraItemRelatorio::HabilitaCaixa(c, regressaoAtiva);
+    for (QCheckBox* c : regressao) HabilitaCaixaDeOpcao(c, regressaoAtiva);
     const bool estimativaAtiva = c_.CBFuncaoEstimativa->isEnabled() && c_.CBFuncaoEstimativa->isChecked();
     for (size_t k = 0; k < estimativa.size(); ++k) {
         const bool comRegressao = regressao[k]->isEnabled() && regressao[k]->isChecked();
-        TFConfiguraItemRelatorio::HabilitaCaixa(estimativa[k], c_.CBMostrarEquacaoRegressao->isChecked()
-                                                                   ? estimativaAtiva && comRegressao
-                                                                   : estimativaAtiva);
+        HabilitaCaixaDeOpcao(estimativa[k], c_.CBMostrarEquacaoRegressao->isChecked() ? estimativaAtiva && comRegressao
+                                                                                      : estimativaAtiva);
     }
     m->EstimativaMediana = c_.CBFuncEstMediana->isChecked() && c_.CBFuncEstMediana->isEnabled();
     m->EstimativaMedia = c_.CBFuncEstMedia->isChecked() && c_.CBFuncEstMedia->isEnabled();
@@ -599,5 +597,5 @@ void tPaginasTextos::RegrasModelo(QObject* Sender) {
         p.setColor(QPalette::WindowText, cor);
         l->setPalette(p);
     }
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBEquacoesExp, funcao);
+    HabilitaCaixaDeOpcao(c_.CBEquacoesExp, funcao);
 }

@@ -237,7 +237,7 @@ void tPaginasVerificacoes::Carrega(tItemTabela* t, uint8_t Modo) {
         // The page offers two points: any other stored point shows as the sample's mean point.
         marca(c_.RBPontoDeCalculoEstimativa, d->Ponto == PontoDaEstimativa);
         marca(c_.RBPontoDeCalculoMediaAmostra, d->Ponto != PontoDaEstimativa);
-        TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostrarValorVarSimbolicas, d->MostraPonto);
+        HabilitaCaixaDeOpcao(c_.CBMostrarValorVarSimbolicas, d->MostraPonto);
     }
 }
 
@@ -246,11 +246,11 @@ void tPaginasVerificacoes::ConfigMicronumerosidadeClick() {
     if (!m) return;
     AplicaCaixas(c_, Caixas(), *m);
     const bool q = m->VerificaQualitativas, d = m->VerificaDicotomicas;
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiTabelaQualitativas, q);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirOpcQualitativasNaoUsadas, q && m->TabelaQualitativas);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirObsTabQualMicron, q && m->TabelaQualitativas);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluiTabelaDicotomicas, d);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBIncluirObsTabDicMicron, d && m->TabelaDicotomicas);
+    HabilitaCaixaDeOpcao(c_.CBIncluiTabelaQualitativas, q);
+    HabilitaCaixaDeOpcao(c_.CBIncluirOpcQualitativasNaoUsadas, q && m->TabelaQualitativas);
+    HabilitaCaixaDeOpcao(c_.CBIncluirObsTabQualMicron, q && m->TabelaQualitativas);
+    HabilitaCaixaDeOpcao(c_.CBIncluiTabelaDicotomicas, d);
+    HabilitaCaixaDeOpcao(c_.CBIncluirObsTabDicMicron, d && m->TabelaDicotomicas);
     d_.ReescreveExemplo();
 }
 
@@ -266,12 +266,9 @@ void tPaginasVerificacoes::TIL_ExtrapolacaoClick() {
 
 void tPaginasVerificacoes::HabilitaComentariosExtrapolacao() {
     const bool comentarios = d_.CaixaMarcada(tCaixaDoItem::IncluirObservacoes);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBObsLimitesObjetoExtr,
-                                            comentarios && c_.CBIncluiTabExtrapCarac->isChecked());
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBObsLimitesVarsIndepExtr,
-                                            comentarios && c_.CBIncluiTabExtrapLimites->isChecked());
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBObsLimitesVarDepExtr,
-                                            comentarios && c_.CBIncluiTabExtrapEstimativa->isChecked());
+    HabilitaCaixaDeOpcao(c_.CBObsLimitesObjetoExtr, comentarios && c_.CBIncluiTabExtrapCarac->isChecked());
+    HabilitaCaixaDeOpcao(c_.CBObsLimitesVarsIndepExtr, comentarios && c_.CBIncluiTabExtrapLimites->isChecked());
+    HabilitaCaixaDeOpcao(c_.CBObsLimitesVarDepExtr, comentarios && c_.CBIncluiTabExtrapEstimativa->isChecked());
 }
 
 void tPaginasVerificacoes::TIl_DerivadasClick() {
@@ -280,6 +277,6 @@ void tPaginasVerificacoes::TIl_DerivadasClick() {
     if (c_.RGTipoCalcDerivadas->ItemIndex() >= 0) d->Estatistica = c_.RGTipoCalcDerivadas->ItemIndex();
     d->Ponto = c_.RBPontoDeCalculoEstimativa->isChecked() ? PontoDaEstimativa : PontoMedioDaAmostra;
     AplicaCaixas(c_, Caixas(), *d);
-    TFConfiguraItemRelatorio::HabilitaCaixa(c_.CBMostrarValorVarSimbolicas, d->MostraPonto);
+    HabilitaCaixaDeOpcao(c_.CBMostrarValorVarSimbolicas, d->MostraPonto);
     d_.ReescreveExemplo();
 }

@@ -297,8 +297,8 @@ TEST_F(FontesDoItem, TipoSemComponenteSoLimpaAsOutrasFileiras) {
         clicaNaAba(d->Controles().TabSet_1, 2);
         const QString legenda = d->Controles().GBFontesComponentes->title();
         clicaNaAba(d->Controles().TabSet_2, 0);
-        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), -1);
-        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
+        EXPECT_EQ(PorDentro(*d).AbaSelecionada(d->Controles().TabSet_1), -1);
+        EXPECT_EQ(PorDentro(*d).AbaSelecionada(d->Controles().TabSet_2), 0);
         EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoDoCorpo) << "the toolbar stays as it was";
         EXPECT_EQ(PorDentro(*d).Fontes().AlinhamentoEditado(), &copia->FormatoDoCorpo.Opcao);
         EXPECT_EQ(d->Controles().GBFontesComponentes->title(), legenda);
@@ -315,9 +315,9 @@ TEST_F(FontesDoItem, SoUmaAbaSelecionadaNasTresFileiras) {
 
     d->Controles().TabSet_2->setCurrentIndex(1);
     EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoComentarios);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), -1);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 1);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_3), -1);
+    EXPECT_EQ(PorDentro(*d).AbaSelecionada(d->Controles().TabSet_1), -1);
+    EXPECT_EQ(PorDentro(*d).AbaSelecionada(d->Controles().TabSet_2), 1);
+    EXPECT_EQ(PorDentro(*d).AbaSelecionada(d->Controles().TabSet_3), -1);
     // Clearing the other rows ran none of their changes: their records were not selected.
     EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoComentarios);
 
@@ -325,15 +325,15 @@ TEST_F(FontesDoItem, SoUmaAbaSelecionadaNasTresFileiras) {
     ASSERT_EQ(d->Controles().TabSet_1->currentIndex(), 0);
     emit d->Controles().TabSet_1->tabBarClicked(0);
     EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoTitulo);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), -1);
+    EXPECT_EQ(PorDentro(*d).AbaSelecionada(d->Controles().TabSet_1), 0);
+    EXPECT_EQ(PorDentro(*d).AbaSelecionada(d->Controles().TabSet_2), -1);
 
     // Without its event, and nothing past the last tab.
     PorDentro(*d).SelecionaAbaSemEvento(d->Controles().TabSet_2, 0);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
+    EXPECT_EQ(PorDentro(*d).AbaSelecionada(d->Controles().TabSet_2), 0);
     EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoTitulo);
     PorDentro(*d).SelecionaAbaSemEvento(d->Controles().TabSet_2, 2);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), 0);
+    EXPECT_EQ(PorDentro(*d).AbaSelecionada(d->Controles().TabSet_2), 0);
 }
 
 // Each command changes the selected format of the working copy and nothing else, and rewrites the preview.
@@ -565,7 +565,7 @@ TEST_F(FontesDoItem, EntrarNoTituloSelecionaATabDoTitulo) {
     ASSERT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoDoCorpo);
     QTest::mouseClick(d->Controles().EditTituloAlternativo, Qt::LeftButton);
     ASSERT_TRUE(d->Controles().EditTituloAlternativo->hasFocus());
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
+    EXPECT_EQ(PorDentro(*d).AbaSelecionada(d->Controles().TabSet_1), 0);
     EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoTitulo);
     EXPECT_EQ(PorDentro(*d).Fontes().AlinhamentoEditado(), &copia->FormatoTitulo.Opcao);
     EXPECT_EQ(d->Controles().GBFontesComponentes->title(), LegendaComAlinhamento);
@@ -701,8 +701,8 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
                                             {&copia->FormatoComentarios});
         clicaNaAba(d->Controles().TabSet_2, 0);
         d->show();
-        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_1), 0);
-        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->Controles().TabSet_2), -1);
+        EXPECT_EQ(PorDentro(*d).AbaSelecionada(d->Controles().TabSet_1), 0);
+        EXPECT_EQ(PorDentro(*d).AbaSelecionada(d->Controles().TabSet_2), -1);
         EXPECT_EQ(PorDentro(*d).Fontes().FonteEditada(), &copia->FormatoTitulo);
         EXPECT_TRUE(c.botao->isChecked()) << "the copy's table position is the one pressed";
         d->hide();

@@ -235,21 +235,21 @@ TEST_F(PaginaDeGraficos, TabelasDasCaixas) {
     for (auto r : resolucoes) {
         SCOPED_TRACE(r.dpi);
         int32_t dpi = r.dpi;
-        EXPECT_EQ(TFConfiguraItemRelatorio::IndiceResolucao(dpi), r.indice);
+        EXPECT_EQ(PorDentro(*d).IndiceResolucao(dpi), r.indice);
         EXPECT_EQ(dpi, r.guardado);
     }
     const int dpis[] = {90, 150, 200, 250, 300, 600};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(TFConfiguraItemRelatorio::ResolucaoDoIndice(i), dpis[i]);
-    EXPECT_EQ(TFConfiguraItemRelatorio::ResolucaoDoIndice(-1), 250);
-    EXPECT_EQ(TFConfiguraItemRelatorio::ResolucaoDoIndice(6), 250);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(PorDentro(*d).ResolucaoDoIndice(i), dpis[i]);
+    EXPECT_EQ(PorDentro(*d).ResolucaoDoIndice(-1), 250);
+    EXPECT_EQ(PorDentro(*d).ResolucaoDoIndice(6), 250);
     for (int estilo = 0; estilo <= 4; ++estilo) {
         EXPECT_EQ(TFConfiguraItemRelatorio::IndiceTipoLinha(estilo), estilo + 1);
-        EXPECT_EQ(TFConfiguraItemRelatorio::TipoLinhaDoIndice(estilo + 1), estilo);
+        EXPECT_EQ(PorDentro(*d).TipoLinhaDoIndice(estilo + 1), estilo);
     }
     EXPECT_EQ(TFConfiguraItemRelatorio::IndiceTipoLinha(5), 0);
     EXPECT_EQ(TFConfiguraItemRelatorio::IndiceTipoLinha(200), 0);
-    EXPECT_EQ(TFConfiguraItemRelatorio::TipoLinhaDoIndice(0), 5);
-    EXPECT_EQ(TFConfiguraItemRelatorio::TipoLinhaDoIndice(-1), 5);
+    EXPECT_EQ(PorDentro(*d).TipoLinhaDoIndice(0), 5);
+    EXPECT_EQ(PorDentro(*d).TipoLinhaDoIndice(-1), 5);
 }
 
 // What the controls cannot show is corrected in the working copy as it is loaded; the item keeps its own.
@@ -1072,7 +1072,7 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
         r2->Graficos[1].EixoX.Minimo = -3;
         r2->Graficos[1].EixoX.Modo = 1;
         const QString tituloDisp = disp->Titulo();
-        d->DefineListaItens({item.get(), regressao.get(), dispersao.get(), tabela.get()});
+        PorDentro(*d).DefineListaItens({item.get(), regressao.get(), dispersao.get(), tabela.get()});
         const int tamanhoTabela = tabela->FormatoDoCorpo.Tamanho;
         // The second chart is current and shaped; the fourth is hidden.
         d->ControlesDosGraficos().TabSetMultiGraficos->setCurrentIndex(1);
@@ -1104,7 +1104,7 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
         EXPECT_EQ(disp->Titulo(), tituloDisp);
         EXPECT_EQ(disp->FormatoGrafico.CorFundoGrafico, 0x224466u);
         EXPECT_EQ(tabela->FormatoDoCorpo.Tamanho, todos ? m->FormatoDoCorpo.Tamanho : tamanhoTabela);
-        d->DefineListaItens({});
+        PorDentro(*d).DefineListaItens({});
     }
 }
 

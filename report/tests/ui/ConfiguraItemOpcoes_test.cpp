@@ -522,10 +522,10 @@ TEST_F(TabelaDaAmostra, OrigemDasCores) {
     }
     // While the options are being loaded the page's handler writes nothing.
     abre(3, 0);
-    d->PaginaAmostra().DefineCarregando(true);
+    PorDentro(*d).PaginaAmostra().DefineCarregando(true);
     d->PaginaAmostra().Controles().CBIncluirIndiceTabAm->click();
     EXPECT_TRUE(a()->IncluiColunaIndice);
-    d->PaginaAmostra().DefineCarregando(false);
+    PorDentro(*d).PaginaAmostra().DefineCarregando(false);
 }
 
 // The norm box shows the item's option whether or not the criteria table refers to the item.

@@ -414,7 +414,7 @@ TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {
 }
 
 TEST_F(DialogoDoItem, ContagemENomeDaFamilia) {
-    dialogo->DefineListaItens(lista());
+    PorDentro(*dialogo).DefineListaItens(lista());
     const tItemLaudo* tabela = form->LocalizaItem(7);
     const tItemLaudo* texto = form->LocalizaItem(1);
     // Only the items the inferential mode offers count (the value to appraise's description is descriptive).

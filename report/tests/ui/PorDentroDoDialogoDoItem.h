@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 #include <utility>
 
 template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
@@ -27,6 +28,7 @@ template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
     tRegistroGrafico* FormatoEmEdicao() const { return d.FormatoEmEdicao(); }
     int GraficoDaAba(int Aba) const { return d.GraficoDaAba(Aba); }
     bool ArrastandoAbaGrafico() const { return d.ArrastandoAbaGrafico(); }
+    void DefineListaItens(std::vector<tItemLaudo*> Lista) { d.DefineListaItens(std::move(Lista)); }
 
     // --- component tabs, panels and the font commands' records
     void LimpaAbas() { d.LimpaAbas(); }
@@ -34,6 +36,7 @@ template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
         d.DefineAbasComponentes(Aba, Legendas, Formatos);
     }
     void SelecionaAbaSemEvento(QTabBar* Aba, int Indice) { d.SelecionaAbaSemEvento(Aba, Indice); }
+    static int AbaSelecionada(const QTabBar* Aba) { return TFConfiguraItemRelatorio::AbaSelecionada(Aba); }
     void MostraPaineis(const QList<QWidget*>& Paineis) { d.MostraPaineis(Paineis); }
     // The font toolbar: the records it edits and its commands.
     TFontesDoItem& Fontes() { return *d.fontes_; }
@@ -44,6 +47,8 @@ template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
     void MontaDestaques(const QList<tCaixaDeDestaque>& Caixas) { d.MontaDestaques(Caixas); }
 
     // --- loading, the preview and the kept settings
+    // The sample table's page, which its tests hold in loading as the dialog does.
+    tPaginaAmostra& PaginaAmostra() { return *d.amostra_; }
     int PaginaDoTipo(int Tipo, QWidget** Painel) const { return d.PaginaDoTipo(Tipo, Painel); }
     void CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) { d.CarregaItemTexto(Item, Modo); }
     int IncluiEstilosMarcadores(EditorRico* Editor) { return d.IncluiEstilosMarcadores(Editor); }
@@ -62,6 +67,10 @@ template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
     // The chart's curve and grid colours.
     TCoresDoGrafico& CoresDoGrafico() { return *d.cores_; }
     void MontaAbasGraficos() { d.MontaAbasGraficos(); }
+    // The resolution and line-style boxes' entries.
+    static int IndiceResolucao(int32_t& Dpi) { return TFConfiguraItemRelatorio::IndiceResolucao(Dpi); }
+    static int ResolucaoDoIndice(int Indice) { return TFConfiguraItemRelatorio::ResolucaoDoIndice(Indice); }
+    static int TipoLinhaDoIndice(int Indice) { return TFConfiguraItemRelatorio::TipoLinhaDoIndice(Indice); }
     void Replica(TFConfiguraItemRelatorio::tReplicacao Parte) { d.Replica(Parte); }
 };
 
