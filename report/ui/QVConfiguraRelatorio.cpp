@@ -14,6 +14,7 @@
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/ImpressoraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioBD.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -157,6 +158,8 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uin
     ActPaste = new QAction(QStringLiteral("Colar"), this);
     ActCut = new QAction(QStringLiteral("Recortar"), this);
     paginaItens_ = std::make_unique<tPaginaItens>(static_cast<IFormDaPaginaItens&>(*this), dados_, TabItens);
+    lista_ = std::make_unique<TListaDeItensDoRelatorio>(static_cast<IFormDaListaDeItens&>(*this), *paginaItens_, dados_,
+                                                        estado_, itens_);
     ligaOpcoes();
     bd_ = std::make_unique<tPaginaBD>(*this, layoutBD_, dados_, TabConfPBD);
     criaComandosDaAreaDeTransferencia();
@@ -297,26 +300,22 @@ void TFormConfiguraRelatorio::GravaOpcoes() {
     if (dados_.ProgramaDeBancos()) bd_->GravaOpcoesBD();
 }
 
-// ---- the grid through the main window
+// ---- the item list
 
-void TFormConfiguraRelatorio::MontaGridItens(uint8_t Modo, bool Grava, bool Recarrega) {
-    dados_.MontaGridItens(Modo, Grava, Recarrega);
-    paginaItens_->MostraModalidade(dados_.Modalidade.Modalidade);
-    paginaItens_->AtualizaGrade();
+void TFormConfiguraRelatorio::ConfiguraItemDaLinha(tItemLaudo* Item) { lista_->ConfiguraItemDaLinha(Item); }
+
+int TFormConfiguraRelatorio::AbreDialogoDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
+                                               bool RelatorioNaoVisivel) {
+    // The dialog follows this configuration's page, header, footer and title options while it is open.
+    TFConfiguraItemRelatorio& dialogo = Janelas().DialogoDoItem();
+    const auto segue = dialogo.TrocaFormDoRelatorio(this);
+    return Item->Tipo >= TipoMulticolinearidade && Item->Tipo <= TipoCurvaNivel
+               ? ConfiguraCaracteristicasDoItemMultiGrafico(dialogo, Item, Modo, Lista, RelatorioNaoVisivel)
+               : ConfiguraCaracteristicasDoItem(dialogo, Item, Modo, Lista, RelatorioNaoVisivel);
 }
 
-void TFormConfiguraRelatorio::AtualizaModalidade(uint8_t Modo) {
-    if (Modo != dados_.Modalidade.Modalidade) MontaGridItens(Modo, true, false);
-}
-
-void TFormConfiguraRelatorio::SincronizaInclusaoDosItens(std::vector<tLinhaListaDeItens>& Lista) {
-    dados_.SincronizaInclusaoDosItens(Lista);
-    paginaItens_->AtualizaGrade();
-}
-
-void TFormConfiguraRelatorio::AtualizaTituloDoItem(const tItemLaudo* Item) {
-    dados_.AtualizaTituloDoItem(Item);
-    paginaItens_->AtualizaGrade();
+bool TFormConfiguraRelatorio::TituloIgualATodos() const {
+    return NumeracaoIgualATodos() || AtributosIgualATodos() || AlinhamentoIgualATodos();
 }
 
 // ---- showing and the entry routines

@@ -10,6 +10,7 @@
 #include "report_items/core/OrigemDasFiguras.h"
 #include "report/ui/AjusteDaPagina.h"
 #include "report/ui/ComandosDeTexto.h"
+#include "report/ui/ListaDeItensDoRelatorio.h"
 #include "report/ui/PaginasDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
@@ -173,10 +174,12 @@ struct TControlesDoConfiguraRelatorio {
 
 // The form answers its pages through the narrow interfaces they take (the item page's, the template commands');
 // the page setup and the summary tell it of their changes by their signals, and the page setup's workflow
-// (TAjusteDaPagina) decides what follows them.
+// (TAjusteDaPagina) decides what follows them. The item list's workflow (TListaDeItensDoRelatorio) keeps the item
+// page in step with the list and rewrites the report after one item's configuration.
 class TFormConfiguraRelatorio : public QDialog,
                                 private TControlesDoConfiguraRelatorio,
                                 private IFormDaPaginaItens,
+                                private IFormDaListaDeItens,
                                 private IFormDosModelos,
                                 private IFormDoAjusteDaPagina {
     Q_OBJECT
@@ -219,6 +222,8 @@ public:
     // The item page (page 2).
     const tPaginaItens& PaginaItens() const { return *paginaItens_; }
     tPaginaItens& PaginaItens() { return *paginaItens_; }
+    // The item list: its rows as the main window changes them, and one item's configuration.
+    TListaDeItensDoRelatorio& ListaDeItens() { return *lista_; }
     // The database page (page 4, the database programs').
     const tPaginaBD& PaginaBD() const { return *bd_; }
     tPaginaBD& PaginaBD() { return *bd_; }
@@ -254,7 +259,7 @@ public:
     // else, for a form made by itself, windows of its own that go with it.
     void DefineJanelas(TJanelasDoRelatorio& Janelas) { janelas_ = &Janelas; }
     TJanelasDoRelatorio& Janelas();
-    IJanelaPrincipalDoRelatorio& JanelaPrincipal();
+    IJanelaPrincipalDoRelatorio& JanelaPrincipal() override;
 
     // --- the editing panel shared by the three editors
     // The formatting commands; their steps belong to the text-formatting commands.
@@ -290,13 +295,6 @@ public:
 
     // --- flags
 
-    // --- configuration of one item and the rewrite of the report that follows it
-    // The item dialog's result: 2 when refused, cancelled or without an item, else its apply result.
-    // RelatorioNaoVisivel: a report exists but the main window shows its spreadsheet page.
-    int ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVisivel);
-    bool ReescreveTitulosCitados(tItemLaudo* Item);
-    void ReescreveItensAssociados(tItemLaudo* Item);
-
     // --- entry routines (the change set, or the modal result)
     // Pagina: the page shown first (the item page unless given).
     uint8_t ConfiguraRelatorio(DocumentoRico* Documento, int Pagina = -1);
@@ -304,13 +302,6 @@ public:
     int EditaCabecalhoERodape();
 
     // --- the frame
-    tItemLaudo* LocalizaItem(int Tipo) const { return dados_.LocalizaItem(Tipo); }
-    void MontaGridItens(uint8_t Modo, bool Grava, bool Recarrega);
-    void AtualizaModalidade(uint8_t Modo);
-    void GravaOrdemDosItens() { dados_.GravaOrdemDosItens(); }
-    void SincronizaInclusaoDosItens(std::vector<tLinhaListaDeItens>& Lista);
-    void AplicaGradeAosItens() { dados_.AplicaGradeAosItens(); }
-    void AtualizaTituloDoItem(const tItemLaudo* Item);
     void LeOpcoes();
     void GravaOpcoes();
     void GuardaTextos() { dados_.GuardaTextos(cfg_); }
@@ -386,9 +377,6 @@ private:
     void ActPasteExecute();
     void ActDeleteExecute();
     void ActSelecionarTudoExecute();
-    // FigurasAtuais: the report holds the figures the items write now; when it does not, an item that shows figures
-    // of the model keeps them and takes its new title alone, and *Mantidas tells that one did.
-    bool ReescreveItensAfetados(tItemLaudo* Item, bool FigurasAtuais = true, bool* Mantidas = nullptr);
     void AjustaZoomDosEditores() override;
     void HabilitaComandosDeTexto();
     void DesabilitaComandosDeTexto();
@@ -435,17 +423,10 @@ private:
     void escondeAbas();
     // The summary's editor once its page is made (the page setup and the filter may run before).
     EditorRico* editorDoResumo() const;
-    // The editor through which the items rewrite the open report while ConfiguraItem lasts: the items that follow
-    // the configured one (titles citing it, associated items, its family) write with it, else with the
-    // configured item's own editor.
-    struct EscritaNoLaudo;
-    EscritaNoLaudo* escritaAtual_ = nullptr;
-    void escreveComOEditorDe(tItemLaudo* Outro, const tItemLaudo* Item);
-    // Every item the report holds, after an apply to all over figures the items would not write now: those that
-    // need no model whole, the others their titles alone; true when one kept its figures.
-    bool reescreveSemFigurasDoModelo(tItemLaudo* Item);
-    // Tells why items of the report kept their figures under their new settings.
-    void avisaFigurasMantidas();
+    // What the item list asks of the form.
+    int AbreDialogoDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
+                          bool RelatorioNaoVisivel) override;
+    bool TituloIgualATodos() const override;
     QString legendaGuardada_;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     TFArquivos& ArquivosDoPrograma() override;
@@ -457,6 +438,7 @@ private:
     std::unique_ptr<TAjusteDaPagina> ajuste_;
     std::unique_ptr<tPaginaBD> bd_;
     std::unique_ptr<tPaginaItens> paginaItens_;
+    std::unique_ptr<TListaDeItensDoRelatorio> lista_;
     std::unique_ptr<tPaginaResumoTecnico> resumo_;
     std::unique_ptr<tComandosDeModelo> modelos_;
     tContextoDosItens* itens_ = nullptr;

@@ -548,9 +548,6 @@ void TFormConfiguraRelatorio::ActCancelarExecute() {
     if (paginaItens_->CancelaEdicaoDoTitulo()) return;
     done(mrCancel);
     QApplication::processEvents();
-    if (dados_.GradeAlterada) {
-        dados_.MontaGridItens(dados_.Modalidade.Modalidade, false, true);
-        paginaItens_->AtualizaGrade();
-    }
+    lista_->DescartaAlteracoesDaGrade();
     LeOpcoes();
 }
