@@ -10,6 +10,7 @@
 #include "report_items/core/OrigemDasFiguras.h"
 #include "report/ui/AjusteDaPagina.h"
 #include "report/ui/ComandosDeTexto.h"
+#include "report/ui/ConfirmacaoDoRelatorio.h"
 #include "report/ui/ListaDeItensDoRelatorio.h"
 #include "report/ui/PaginasDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
@@ -175,11 +176,13 @@ struct TControlesDoConfiguraRelatorio {
 // The form answers its pages through the narrow interfaces they take (the item page's, the template commands');
 // the page setup and the summary tell it of their changes by their signals, and the page setup's workflow
 // (TAjusteDaPagina) decides what follows them. The item list's workflow (TListaDeItensDoRelatorio) keeps the item
-// page in step with the list and rewrites the report after one item's configuration.
+// page in step with the list and rewrites the report after one item's configuration; the confirmation's
+// (TConfirmacaoDoRelatorio) keeps what a use may put back and ends it.
 class TFormConfiguraRelatorio : public QDialog,
                                 private TControlesDoConfiguraRelatorio,
                                 private IFormDaPaginaItens,
                                 private IFormDaListaDeItens,
+                                private IFormDaConfirmacao,
                                 private IFormDosModelos,
                                 private IFormDoAjusteDaPagina {
     Q_OBJECT
@@ -302,16 +305,13 @@ public:
     int EditaCabecalhoERodape();
 
     // --- the frame
-    void LeOpcoes();
-    void GravaOpcoes();
+    void LeOpcoes() override;
+    void GravaOpcoes() override;
     void GuardaTextos() { dados_.GuardaTextos(cfg_); }
-    void RestauraTextos() { dados_.RestauraTextos(cfg_); }
 
-    // --- page setup: the page's margins, header and footer between the form and a report's document
+    // --- page setup: the page's margins between the form and a report's document
     void LeMargensDoDocumento(DocumentoRico* Documento);
     void AplicaMargensAoDocumento(DocumentoRico* Documento) override;
-    void LeCabecalhoERodapeDoDocumento(DocumentoRico* Documento);
-    void CopiaCabecalhoERodapeParaDocumento(DocumentoRico* Documento, bool Cabecalho, bool Rodape);
 
     // --- the editors
     void DefineEditorAtual(EditorRico* Editor) override;
@@ -334,9 +334,6 @@ private:
     // --- the steps and handlers the form's own controls, editors and pages run: the rulers, the formatting
     // commands, the clipboard, the rewrite of the items a change affects, the page setup and the editors' panel
     bool PaginaEmVista(tPaginaDoRelatorio Pagina) const override;
-    // The end of every use of the dialog, from its buttons, their commands and Esc.
-    void ActConfirmarExecute();
-    void ActCancelarExecute();
     // The editors' panel follows the editor in use and its cursor.
     void AtualizaAtributos();
     // The margin edits from the page, and back, for the template commands.
@@ -423,10 +420,13 @@ private:
     void escondeAbas();
     // The summary's editor once its page is made (the page setup and the filter may run before).
     EditorRico* editorDoResumo() const;
-    // What the item list asks of the form.
+    // What the item list and the confirmation ask of the form.
+    QDialog& Dialogo() override { return *this; }
     int AbreDialogoDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
                           bool RelatorioNaoVisivel) override;
     bool TituloIgualATodos() const override;
+    void LeCabecalhoERodapeDoDocumento(DocumentoRico* Documento) override;
+    // The window's title before a use that shows one page alone.
     QString legendaGuardada_;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     TFArquivos& ArquivosDoPrograma() override;
@@ -439,6 +439,7 @@ private:
     std::unique_ptr<tPaginaBD> bd_;
     std::unique_ptr<tPaginaItens> paginaItens_;
     std::unique_ptr<TListaDeItensDoRelatorio> lista_;
+    std::unique_ptr<TConfirmacaoDoRelatorio> confirmacao_;
     std::unique_ptr<tPaginaResumoTecnico> resumo_;
     std::unique_ptr<tComandosDeModelo> modelos_;
     tContextoDosItens* itens_ = nullptr;
