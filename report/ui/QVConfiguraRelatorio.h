@@ -210,46 +210,96 @@ public:
     }
     // The page shown, and whether a page is the one in view.
     void MostraPagina(tPaginaDoRelatorio Pagina);
-    // The page setup, header and footer page (page 0).
-    const tPaginaPapel& PaginaPapel() const { return *papel_; }
-    tPaginaPapel& PaginaPapel() { return *papel_; }
-    // The general options page (page 3).
-    const tPaginaOpcoesGerais& PaginaOpcoesGerais() const { return *opcoes_; }
-    tPaginaOpcoesGerais& PaginaOpcoesGerais() { return *opcoes_; }
-    // Reading, saving, printing, clearing and restoring the header, footer and summary.
-    const tComandosDeModelo& ComandosDeModelo() const { return *modelos_; }
-    tComandosDeModelo& ComandosDeModelo() { return *modelos_; }
-    // The technical summary page (page 1).
-    const tPaginaResumoTecnico& PaginaResumoTecnico() const { return *resumo_; }
-    tPaginaResumoTecnico& PaginaResumoTecnico() { return *resumo_; }
-    // The item page (page 2).
-    const tPaginaItens& PaginaItens() const { return *paginaItens_; }
-    tPaginaItens& PaginaItens() { return *paginaItens_; }
+    // For the form's tests and the probe, which drive its pages as the user does: the page setup, header and footer
+    // page (page 0), the general options page (page 3), the template commands (reading, saving, printing, clearing
+    // and restoring the header, footer and summary), the technical summary page (page 1), the item page (page 2)
+    // and the database page (page 4, the database programs').
+    template <class Chave = TChaveDosTestes> const tPaginaPapel& PaginaPapel() const {
+        SoParaTestes<Chave>(*this);
+        return *papel_;
+    }
+    template <class Chave = TChaveDosTestes> tPaginaPapel& PaginaPapel() {
+        SoParaTestes<Chave>(*this);
+        return *papel_;
+    }
+    template <class Chave = TChaveDosTestes> const tPaginaOpcoesGerais& PaginaOpcoesGerais() const {
+        SoParaTestes<Chave>(*this);
+        return *opcoes_;
+    }
+    template <class Chave = TChaveDosTestes> tPaginaOpcoesGerais& PaginaOpcoesGerais() {
+        SoParaTestes<Chave>(*this);
+        return *opcoes_;
+    }
+    template <class Chave = TChaveDosTestes> const tComandosDeModelo& ComandosDeModelo() const {
+        SoParaTestes<Chave>(*this);
+        return *modelos_;
+    }
+    template <class Chave = TChaveDosTestes> tComandosDeModelo& ComandosDeModelo() {
+        SoParaTestes<Chave>(*this);
+        return *modelos_;
+    }
+    template <class Chave = TChaveDosTestes> const tPaginaResumoTecnico& PaginaResumoTecnico() const {
+        SoParaTestes<Chave>(*this);
+        return *resumo_;
+    }
+    template <class Chave = TChaveDosTestes> tPaginaResumoTecnico& PaginaResumoTecnico() {
+        SoParaTestes<Chave>(*this);
+        return *resumo_;
+    }
+    template <class Chave = TChaveDosTestes> const tPaginaItens& PaginaItens() const {
+        SoParaTestes<Chave>(*this);
+        return *paginaItens_;
+    }
+    template <class Chave = TChaveDosTestes> tPaginaItens& PaginaItens() {
+        SoParaTestes<Chave>(*this);
+        return *paginaItens_;
+    }
+    template <class Chave = TChaveDosTestes> const tPaginaBD& PaginaBD() const {
+        SoParaTestes<Chave>(*this);
+        return *bd_;
+    }
+    template <class Chave = TChaveDosTestes> tPaginaBD& PaginaBD() {
+        SoParaTestes<Chave>(*this);
+        return *bd_;
+    }
     // The item list: its rows as the main window changes them, and one item's configuration.
     TListaDeItensDoRelatorio& ListaDeItens() { return *lista_; }
-    // The database page (page 4, the database programs').
-    const tPaginaBD& PaginaBD() const { return *bd_; }
-    tPaginaBD& PaginaBD() { return *bd_; }
     // The items' context the form was made on; none in the database programs.
     tContextoDosItens* Itens() const { return itens_; }
-    // The report's state the form edits (the configuration, the options, whether the report may be changed).
-    const tEstadoDoRelatorio& EstadoDoRelatorio() const { return estado_; }
+    // For the tests: the report's state the form edits (the configuration, the options, whether the report may be
+    // changed), and the database page's layout.
+    template <class Chave = TChaveDosTestes> const tEstadoDoRelatorio& EstadoDoRelatorio() const {
+        SoParaTestes<Chave>(*this);
+        return estado_;
+    }
+    template <class Chave = TChaveDosTestes> TLayoutRelatorioBD& LayoutBD() {
+        SoParaTestes<Chave>(*this);
+        return layoutBD_;
+    }
     // The live configuration: the items and their lists, the texts and options, the database layout.
     TFormConfiguraRelatorioDados& Dados() override { return dados_; }
     const TFormConfiguraRelatorioDados& Dados() const { return dados_; }
     TConfiguracaoRelatorio& Cfg() override { return cfg_; }
-    TLayoutRelatorioBD& LayoutBD() { return layoutBD_; }
     // The general options that an item's title settings may extend to every item.
     bool NumeracaoIgualATodos() const;
     bool AlinhamentoIgualATodos() const;
     bool AtributosIgualATodos() const;
     // The editor the formatting commands act on, and the one before it.
     EditorRico* EditorEmEdicao() const override { return EditorAtual; }
-    EditorRico* EditorAnterior() const { return UltimoEditor; }
-    // The page of the header and footer as the page setup shows it.
-    const DocumentoRico& DocumentoDaPrevia() const { return Previa; }
-    // Set while a margin change is passed on to the other editors and edits.
-    bool SincronizandoAsMargens() const { return ajuste_->SincronizandoMargens(); }
+    // For the tests: the editor before the one in use, the page of the header and footer as the page setup shows
+    // it, and whether a margin change is being passed on to the other editors and edits.
+    template <class Chave = TChaveDosTestes> EditorRico* EditorAnterior() const {
+        SoParaTestes<Chave>(*this);
+        return UltimoEditor;
+    }
+    template <class Chave = TChaveDosTestes> const DocumentoRico& DocumentoDaPrevia() const {
+        SoParaTestes<Chave>(*this);
+        return Previa;
+    }
+    template <class Chave = TChaveDosTestes> bool SincronizandoAsMargens() const {
+        SoParaTestes<Chave>(*this);
+        return ajuste_->SincronizandoMargens();
+    }
     // --- what the main window gives the form (none: the defaults of IJanelaPrincipalDoRelatorio answer)
     void DefineJanelaPrincipal(IJanelaPrincipalDoRelatorio* Janela);
     // The main window installed until the returned guard goes, which puts back the one it found: the form the
@@ -270,7 +320,10 @@ public:
 
     // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
     // Where the space-before menu last opened: the title entries of the pop-up menus are bold above it.
-    QPoint PontoDoMenuEspacoAntes() const { return pontoDoMenuEspacoAntes_; }
+    template <class Chave = TChaveDosTestes> QPoint PontoDoMenuEspacoAntes() const {
+        SoParaTestes<Chave>(*this);
+        return pontoDoMenuEspacoAntes_;
+    }
     void DefinePontoDoMenuEspacoAntes(QPoint Ponto) { pontoDoMenuEspacoAntes_ = Ponto; }
     // The fonts the bullets may use (the machine's at creation).
     void DefineFontesInstaladas(const QStringList& Fontes) { FontesInstaladas = Fontes; }
@@ -282,16 +335,13 @@ public:
         QString Antes, Depois, Fonte;
         int Recuo = 0;
     };
-    QList<tEstiloNumeracao> EstilosDoEditor(EditorRico* Editor) const { return EstilosDosEditores.value(Editor); }
+    template <class Chave = TChaveDosTestes> QList<tEstiloNumeracao> EstilosDoEditor(EditorRico* Editor) const {
+        SoParaTestes<Chave>(*this);
+        return EstilosDosEditores.value(Editor);
+    }
     void DefineCorDaFonte(TCor Cor);
-    void DefineCorDeFundo(TCor Cor);
-    void DefineCorDoMarcador(TCor Cor);
-    void DefineAlinhamento(Qt::Alignment Alinhamento);
     // The line-spacing value after one step up or down (Fino: the Ctrl step).
     static int PassoEntreLinhas(int Valor, bool Aumenta, bool Fino);
-
-    // --- the clipboard commands
-    void ActCutExecute();
 
     // Fills Imagem with the colour framed in black; colour 0 shows white with the transparent pattern.
     static void PintaAmostraDeCor(QLabel* Imagem, TCor Cor);
@@ -307,7 +357,11 @@ public:
     // --- the frame
     void LeOpcoes() override;
     void GravaOpcoes() override;
-    void GuardaTextos() { dados_.GuardaTextos(cfg_); }
+    // For the tests and the probe: the project's texts kept, as a use of the form keeps them on entry.
+    template <class Chave = TChaveDosTestes> void GuardaTextos() {
+        SoParaTestes<Chave>(*this);
+        dados_.GuardaTextos(cfg_);
+    }
 
     // --- page setup: the page's margins between the form and a report's document
     void LeMargensDoDocumento(DocumentoRico* Documento);
@@ -370,6 +424,10 @@ private:
     void InsereCampo(TipoCampo Tipo);
     void ActInsereFiguraExecute();
     void ComandoDeTabela(tComandoDeTexto Comando);
+    void DefineCorDeFundo(TCor Cor);
+    void DefineCorDoMarcador(TCor Cor);
+    void DefineAlinhamento(Qt::Alignment Alinhamento);
+    void ActCutExecute();
     void ActCopyExecute();
     void ActPasteExecute();
     void ActDeleteExecute();
