@@ -14,6 +14,7 @@
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report/ui/ImpressoraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioBD.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -144,10 +145,10 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uin
     StatusBar->addPermanentWidget(PainelVersao);
     StatusBar->addPermanentWidget(new TPainelLogotipo(StatusBar));
     raiz->addWidget(StatusBar);
-    connect(SBConfirma, &QPushButton::clicked, this, [this] { ActConfirmarExecute(); });
-    connect(ActConfirmar, &QAction::triggered, this, [this] { ActConfirmarExecute(); });
-    connect(SBCancela, &QPushButton::clicked, this, [this] { ActCancelarExecute(); });
-    connect(ActCancelar, &QAction::triggered, this, [this] { ActCancelarExecute(); });
+    connect(SBConfirma, &QPushButton::clicked, this, [this] { confirmacao_->Confirma(); });
+    connect(ActConfirmar, &QAction::triggered, this, [this] { confirmacao_->Confirma(); });
+    connect(SBCancela, &QPushButton::clicked, this, [this] { confirmacao_->Cancela(); });
+    connect(ActCancelar, &QAction::triggered, this, [this] { confirmacao_->Cancela(); });
 
     criaComandosDeTexto();
     criaPaginaDoPapel();
@@ -157,6 +158,10 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uin
     ActPaste = new QAction(QStringLiteral("Colar"), this);
     ActCut = new QAction(QStringLiteral("Recortar"), this);
     paginaItens_ = std::make_unique<tPaginaItens>(static_cast<IFormDaPaginaItens&>(*this), dados_, TabItens);
+    lista_ = std::make_unique<TListaDeItensDoRelatorio>(static_cast<IFormDaListaDeItens&>(*this), *paginaItens_, dados_,
+                                                        estado_, itens_);
+    confirmacao_ = std::make_unique<TConfirmacaoDoRelatorio>(static_cast<IFormDaConfirmacao&>(*this), dados_, cfg_,
+                                                             Previa, *ajuste_, *paginaItens_, *lista_);
     ligaOpcoes();
     bd_ = std::make_unique<tPaginaBD>(*this, layoutBD_, dados_, TabConfPBD);
     criaComandosDaAreaDeTransferencia();
@@ -297,26 +302,22 @@ void TFormConfiguraRelatorio::GravaOpcoes() {
     if (dados_.ProgramaDeBancos()) bd_->GravaOpcoesBD();
 }
 
-// ---- the grid through the main window
+// ---- the item list
 
-void TFormConfiguraRelatorio::MontaGridItens(uint8_t Modo, bool Grava, bool Recarrega) {
-    dados_.MontaGridItens(Modo, Grava, Recarrega);
-    paginaItens_->MostraModalidade(dados_.Modalidade.Modalidade);
-    paginaItens_->AtualizaGrade();
+void TFormConfiguraRelatorio::ConfiguraItemDaLinha(tItemLaudo* Item) { lista_->ConfiguraItemDaLinha(Item); }
+
+int TFormConfiguraRelatorio::AbreDialogoDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
+                                               bool RelatorioNaoVisivel) {
+    // The dialog follows this configuration's page, header, footer and title options while it is open.
+    TFConfiguraItemRelatorio& dialogo = Janelas().DialogoDoItem();
+    const auto segue = dialogo.TrocaFormDoRelatorio(this);
+    return Item->Tipo >= TipoMulticolinearidade && Item->Tipo <= TipoCurvaNivel
+               ? ConfiguraCaracteristicasDoItemMultiGrafico(dialogo, Item, Modo, Lista, RelatorioNaoVisivel)
+               : ConfiguraCaracteristicasDoItem(dialogo, Item, Modo, Lista, RelatorioNaoVisivel);
 }
 
-void TFormConfiguraRelatorio::AtualizaModalidade(uint8_t Modo) {
-    if (Modo != dados_.Modalidade.Modalidade) MontaGridItens(Modo, true, false);
-}
-
-void TFormConfiguraRelatorio::SincronizaInclusaoDosItens(std::vector<tLinhaListaDeItens>& Lista) {
-    dados_.SincronizaInclusaoDosItens(Lista);
-    paginaItens_->AtualizaGrade();
-}
-
-void TFormConfiguraRelatorio::AtualizaTituloDoItem(const tItemLaudo* Item) {
-    dados_.AtualizaTituloDoItem(Item);
-    paginaItens_->AtualizaGrade();
+bool TFormConfiguraRelatorio::TituloIgualATodos() const {
+    return NumeracaoIgualATodos() || AtributosIgualATodos() || AlinhamentoIgualATodos();
 }
 
 // ---- showing and the entry routines
@@ -388,35 +389,20 @@ void TFormConfiguraRelatorio::MostraDica(const QString& Dica) {
 uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento, int Pagina) {
     restauraJanelaConfiguracao();
     dados_.Alteracoes = 0;
-    GuardaTextos();
-    if (Documento) {
-        LeCabecalhoERodapeDoDocumento(Documento);
-        LeMargensDoDocumento(Documento);
-    }
+    confirmacao_->Inicia(Documento);
+    confirmacao_->LeDocumento(true);
     PageControl->setCurrentIndex(Pagina >= 0 ? Pagina : dados_.Programa() == 1 ? 4 : 2);
     if (dados_.Programa() == 1) bd_->PreparaPaginaBD();
     dados_.Alteracoes = 0;
-    const int r = Servicos().ExecutaModal(*this);
-    if (r == QDialog::Accepted) {
-        if (Documento) {
-            AplicaMargensAoDocumento(Documento);
-            CopiaCabecalhoERodapeParaDocumento(Documento, dados_.Alteracoes & AlteracaoCabecalho,
-                                               dados_.Alteracoes & AlteracaoRodape);
-        }
-        GravaOpcoes();
-        dados_.DescartaTextosGuardados();
-        return dados_.Alteracoes;
-    }
-    RestauraTextos();
-    // Cancelling read the stored options again: the page goes back to the report's own.
-    if (Documento) LeMargensDoDocumento(Documento);
-    dados_.DescartaTextosGuardados();
-    return 0;
+    const int r = confirmacao_->Executa();
+    confirmacao_->Termina(r, true);
+    if (r != QDialog::Accepted) return 0;
+    GravaOpcoes();
+    return dados_.Alteracoes;
 }
 
 int TFormConfiguraRelatorio::EditaResumoTecnico() {
-    dados_.ResumoTecnicoGuardado.clear();
-    dados_.GuardaTextos(cfg_);
+    confirmacao_->Inicia(JanelaPrincipal().DocumentoDoLaudoAtual());
     for (int i : {3, 2, 0}) PageControl->widget(i)->setEnabled(false);
     PageControl->widget(1)->setEnabled(true);
     PageControl->setCurrentIndex(1);
@@ -424,24 +410,19 @@ int TFormConfiguraRelatorio::EditaResumoTecnico() {
     PageControlChange();
     legendaGuardada_ = QStringLiteral(" Configurar relatório");
     // The summary page shows the margins of the report in view, which the summary is written into.
-    DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
-    if (laudo) LeMargensDoDocumento(laudo);
+    confirmacao_->LeDocumento(false);
     dados_.Alteracoes = 0;
     modelos_->HabilitaLeituraDoResumo(estado_.RelatorioEditavel);
-    const int r = Servicos().ExecutaModal(*this);
+    const int r = confirmacao_->Executa();
     // Cancel reads the options again, which loads the templates into the three editors: the project's texts kept
     // on entry come back, and the report's page.
-    if (r != QDialog::Accepted) {
-        RestauraTextos();
-        if (laudo) LeMargensDoDocumento(laudo);
-    }
-    dados_.DescartaTextosGuardados();
+    confirmacao_->Termina(r, false);
     restauraJanelaConfiguracao();
     return r;
 }
 
 int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
-    dados_.GuardaTextos(cfg_);
+    confirmacao_->Inicia(JanelaPrincipal().DocumentoDoLaudoAtual());
     for (int i : {3, 2, 1}) PageControl->widget(i)->setEnabled(false);
     PageControl->widget(0)->setEnabled(true);
     PageControl->setCurrentIndex(0);
@@ -452,26 +433,13 @@ int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("cabeçalho e rodapé do laudo"));
         modelos_->HabilitaLeituraDoCabecalhoERodape(false);
     }
-    DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
-    if (laudo) {
-        LeCabecalhoERodapeDoDocumento(laudo);
-        LeMargensDoDocumento(laudo);
-    }
+    confirmacao_->LeDocumento(true);
     dados_.Alteracoes = 0;
-    const int r = Servicos().ExecutaModal(*this);
+    const int r = confirmacao_->Executa();
     QApplication::processEvents();
-    if (r == QDialog::Accepted && laudo) {
-        AplicaMargensAoDocumento(laudo);
-        CopiaCabecalhoERodapeParaDocumento(laudo, dados_.Alteracoes & AlteracaoCabecalho,
-                                           dados_.Alteracoes & AlteracaoRodape);
-    }
-    if (r != QDialog::Accepted) {
-        RestauraTextos();
-        if (laudo) LeMargensDoDocumento(laudo);
-    }
-    dados_.DescartaTextosGuardados();
+    confirmacao_->Termina(r, true);
     restauraJanelaConfiguracao();
     return r;
 }
 
-void TFormConfiguraRelatorio::reject() { ActCancelarExecute(); }
+void TFormConfiguraRelatorio::reject() { confirmacao_->Cancela(); }

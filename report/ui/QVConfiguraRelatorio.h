@@ -10,6 +10,8 @@
 #include "report_items/core/OrigemDasFiguras.h"
 #include "report/ui/AjusteDaPagina.h"
 #include "report/ui/ComandosDeTexto.h"
+#include "report/ui/ConfirmacaoDoRelatorio.h"
+#include "report/ui/ListaDeItensDoRelatorio.h"
 #include "report/ui/PaginasDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
@@ -173,10 +175,14 @@ struct TControlesDoConfiguraRelatorio {
 
 // The form answers its pages through the narrow interfaces they take (the item page's, the template commands');
 // the page setup and the summary tell it of their changes by their signals, and the page setup's workflow
-// (TAjusteDaPagina) decides what follows them.
+// (TAjusteDaPagina) decides what follows them. The item list's workflow (TListaDeItensDoRelatorio) keeps the item
+// page in step with the list and rewrites the report after one item's configuration; the confirmation's
+// (TConfirmacaoDoRelatorio) keeps what a use may put back and ends it.
 class TFormConfiguraRelatorio : public QDialog,
                                 private TControlesDoConfiguraRelatorio,
                                 private IFormDaPaginaItens,
+                                private IFormDaListaDeItens,
+                                private IFormDaConfirmacao,
                                 private IFormDosModelos,
                                 private IFormDoAjusteDaPagina {
     Q_OBJECT
@@ -204,44 +210,96 @@ public:
     }
     // The page shown, and whether a page is the one in view.
     void MostraPagina(tPaginaDoRelatorio Pagina);
-    // The page setup, header and footer page (page 0).
-    const tPaginaPapel& PaginaPapel() const { return *papel_; }
-    tPaginaPapel& PaginaPapel() { return *papel_; }
-    // The general options page (page 3).
-    const tPaginaOpcoesGerais& PaginaOpcoesGerais() const { return *opcoes_; }
-    tPaginaOpcoesGerais& PaginaOpcoesGerais() { return *opcoes_; }
-    // Reading, saving, printing, clearing and restoring the header, footer and summary.
-    const tComandosDeModelo& ComandosDeModelo() const { return *modelos_; }
-    tComandosDeModelo& ComandosDeModelo() { return *modelos_; }
-    // The technical summary page (page 1).
-    const tPaginaResumoTecnico& PaginaResumoTecnico() const { return *resumo_; }
-    tPaginaResumoTecnico& PaginaResumoTecnico() { return *resumo_; }
-    // The item page (page 2).
-    const tPaginaItens& PaginaItens() const { return *paginaItens_; }
-    tPaginaItens& PaginaItens() { return *paginaItens_; }
-    // The database page (page 4, the database programs').
-    const tPaginaBD& PaginaBD() const { return *bd_; }
-    tPaginaBD& PaginaBD() { return *bd_; }
+    // For the form's tests and the probe, which drive its pages as the user does: the page setup, header and footer
+    // page (page 0), the general options page (page 3), the template commands (reading, saving, printing, clearing
+    // and restoring the header, footer and summary), the technical summary page (page 1), the item page (page 2)
+    // and the database page (page 4, the database programs').
+    template <class Chave = TChaveDosTestes> const tPaginaPapel& PaginaPapel() const {
+        SoParaTestes<Chave>(*this);
+        return *papel_;
+    }
+    template <class Chave = TChaveDosTestes> tPaginaPapel& PaginaPapel() {
+        SoParaTestes<Chave>(*this);
+        return *papel_;
+    }
+    template <class Chave = TChaveDosTestes> const tPaginaOpcoesGerais& PaginaOpcoesGerais() const {
+        SoParaTestes<Chave>(*this);
+        return *opcoes_;
+    }
+    template <class Chave = TChaveDosTestes> tPaginaOpcoesGerais& PaginaOpcoesGerais() {
+        SoParaTestes<Chave>(*this);
+        return *opcoes_;
+    }
+    template <class Chave = TChaveDosTestes> const tComandosDeModelo& ComandosDeModelo() const {
+        SoParaTestes<Chave>(*this);
+        return *modelos_;
+    }
+    template <class Chave = TChaveDosTestes> tComandosDeModelo& ComandosDeModelo() {
+        SoParaTestes<Chave>(*this);
+        return *modelos_;
+    }
+    template <class Chave = TChaveDosTestes> const tPaginaResumoTecnico& PaginaResumoTecnico() const {
+        SoParaTestes<Chave>(*this);
+        return *resumo_;
+    }
+    template <class Chave = TChaveDosTestes> tPaginaResumoTecnico& PaginaResumoTecnico() {
+        SoParaTestes<Chave>(*this);
+        return *resumo_;
+    }
+    template <class Chave = TChaveDosTestes> const tPaginaItens& PaginaItens() const {
+        SoParaTestes<Chave>(*this);
+        return *paginaItens_;
+    }
+    template <class Chave = TChaveDosTestes> tPaginaItens& PaginaItens() {
+        SoParaTestes<Chave>(*this);
+        return *paginaItens_;
+    }
+    template <class Chave = TChaveDosTestes> const tPaginaBD& PaginaBD() const {
+        SoParaTestes<Chave>(*this);
+        return *bd_;
+    }
+    template <class Chave = TChaveDosTestes> tPaginaBD& PaginaBD() {
+        SoParaTestes<Chave>(*this);
+        return *bd_;
+    }
+    // The item list: its rows as the main window changes them, and one item's configuration.
+    TListaDeItensDoRelatorio& ListaDeItens() { return *lista_; }
     // The items' context the form was made on; none in the database programs.
     tContextoDosItens* Itens() const { return itens_; }
-    // The report's state the form edits (the configuration, the options, whether the report may be changed).
-    const tEstadoDoRelatorio& EstadoDoRelatorio() const { return estado_; }
+    // For the tests: the report's state the form edits (the configuration, the options, whether the report may be
+    // changed), and the database page's layout.
+    template <class Chave = TChaveDosTestes> const tEstadoDoRelatorio& EstadoDoRelatorio() const {
+        SoParaTestes<Chave>(*this);
+        return estado_;
+    }
+    template <class Chave = TChaveDosTestes> TLayoutRelatorioBD& LayoutBD() {
+        SoParaTestes<Chave>(*this);
+        return layoutBD_;
+    }
     // The live configuration: the items and their lists, the texts and options, the database layout.
     TFormConfiguraRelatorioDados& Dados() override { return dados_; }
     const TFormConfiguraRelatorioDados& Dados() const { return dados_; }
     TConfiguracaoRelatorio& Cfg() override { return cfg_; }
-    TLayoutRelatorioBD& LayoutBD() { return layoutBD_; }
     // The general options that an item's title settings may extend to every item.
     bool NumeracaoIgualATodos() const;
     bool AlinhamentoIgualATodos() const;
     bool AtributosIgualATodos() const;
     // The editor the formatting commands act on, and the one before it.
     EditorRico* EditorEmEdicao() const override { return EditorAtual; }
-    EditorRico* EditorAnterior() const { return UltimoEditor; }
-    // The page of the header and footer as the page setup shows it.
-    const DocumentoRico& DocumentoDaPrevia() const { return Previa; }
-    // Set while a margin change is passed on to the other editors and edits.
-    bool SincronizandoAsMargens() const { return ajuste_->SincronizandoMargens(); }
+    // For the tests: the editor before the one in use, the page of the header and footer as the page setup shows
+    // it, and whether a margin change is being passed on to the other editors and edits.
+    template <class Chave = TChaveDosTestes> EditorRico* EditorAnterior() const {
+        SoParaTestes<Chave>(*this);
+        return UltimoEditor;
+    }
+    template <class Chave = TChaveDosTestes> const DocumentoRico& DocumentoDaPrevia() const {
+        SoParaTestes<Chave>(*this);
+        return Previa;
+    }
+    template <class Chave = TChaveDosTestes> bool SincronizandoAsMargens() const {
+        SoParaTestes<Chave>(*this);
+        return ajuste_->SincronizandoMargens();
+    }
     // --- what the main window gives the form (none: the defaults of IJanelaPrincipalDoRelatorio answer)
     void DefineJanelaPrincipal(IJanelaPrincipalDoRelatorio* Janela);
     // The main window installed until the returned guard goes, which puts back the one it found: the form the
@@ -254,7 +312,7 @@ public:
     // else, for a form made by itself, windows of its own that go with it.
     void DefineJanelas(TJanelasDoRelatorio& Janelas) { janelas_ = &Janelas; }
     TJanelasDoRelatorio& Janelas();
-    IJanelaPrincipalDoRelatorio& JanelaPrincipal();
+    IJanelaPrincipalDoRelatorio& JanelaPrincipal() override;
 
     // --- the editing panel shared by the three editors
     // The formatting commands; their steps belong to the text-formatting commands.
@@ -262,7 +320,10 @@ public:
 
     // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
     // Where the space-before menu last opened: the title entries of the pop-up menus are bold above it.
-    QPoint PontoDoMenuEspacoAntes() const { return pontoDoMenuEspacoAntes_; }
+    template <class Chave = TChaveDosTestes> QPoint PontoDoMenuEspacoAntes() const {
+        SoParaTestes<Chave>(*this);
+        return pontoDoMenuEspacoAntes_;
+    }
     void DefinePontoDoMenuEspacoAntes(QPoint Ponto) { pontoDoMenuEspacoAntes_ = Ponto; }
     // The fonts the bullets may use (the machine's at creation).
     void DefineFontesInstaladas(const QStringList& Fontes) { FontesInstaladas = Fontes; }
@@ -274,28 +335,18 @@ public:
         QString Antes, Depois, Fonte;
         int Recuo = 0;
     };
-    QList<tEstiloNumeracao> EstilosDoEditor(EditorRico* Editor) const { return EstilosDosEditores.value(Editor); }
+    template <class Chave = TChaveDosTestes> QList<tEstiloNumeracao> EstilosDoEditor(EditorRico* Editor) const {
+        SoParaTestes<Chave>(*this);
+        return EstilosDosEditores.value(Editor);
+    }
     void DefineCorDaFonte(TCor Cor);
-    void DefineCorDeFundo(TCor Cor);
-    void DefineCorDoMarcador(TCor Cor);
-    void DefineAlinhamento(Qt::Alignment Alinhamento);
     // The line-spacing value after one step up or down (Fino: the Ctrl step).
     static int PassoEntreLinhas(int Valor, bool Aumenta, bool Fino);
-
-    // --- the clipboard commands
-    void ActCutExecute();
 
     // Fills Imagem with the colour framed in black; colour 0 shows white with the transparent pattern.
     static void PintaAmostraDeCor(QLabel* Imagem, TCor Cor);
 
     // --- flags
-
-    // --- configuration of one item and the rewrite of the report that follows it
-    // The item dialog's result: 2 when refused, cancelled or without an item, else its apply result.
-    // RelatorioNaoVisivel: a report exists but the main window shows its spreadsheet page.
-    int ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVisivel);
-    bool ReescreveTitulosCitados(tItemLaudo* Item);
-    void ReescreveItensAssociados(tItemLaudo* Item);
 
     // --- entry routines (the change set, or the modal result)
     // Pagina: the page shown first (the item page unless given).
@@ -304,23 +355,17 @@ public:
     int EditaCabecalhoERodape();
 
     // --- the frame
-    tItemLaudo* LocalizaItem(int Tipo) const { return dados_.LocalizaItem(Tipo); }
-    void MontaGridItens(uint8_t Modo, bool Grava, bool Recarrega);
-    void AtualizaModalidade(uint8_t Modo);
-    void GravaOrdemDosItens() { dados_.GravaOrdemDosItens(); }
-    void SincronizaInclusaoDosItens(std::vector<tLinhaListaDeItens>& Lista);
-    void AplicaGradeAosItens() { dados_.AplicaGradeAosItens(); }
-    void AtualizaTituloDoItem(const tItemLaudo* Item);
-    void LeOpcoes();
-    void GravaOpcoes();
-    void GuardaTextos() { dados_.GuardaTextos(cfg_); }
-    void RestauraTextos() { dados_.RestauraTextos(cfg_); }
+    void LeOpcoes() override;
+    void GravaOpcoes() override;
+    // For the tests and the probe: the project's texts kept, as a use of the form keeps them on entry.
+    template <class Chave = TChaveDosTestes> void GuardaTextos() {
+        SoParaTestes<Chave>(*this);
+        dados_.GuardaTextos(cfg_);
+    }
 
-    // --- page setup: the page's margins, header and footer between the form and a report's document
+    // --- page setup: the page's margins between the form and a report's document
     void LeMargensDoDocumento(DocumentoRico* Documento);
     void AplicaMargensAoDocumento(DocumentoRico* Documento) override;
-    void LeCabecalhoERodapeDoDocumento(DocumentoRico* Documento);
-    void CopiaCabecalhoERodapeParaDocumento(DocumentoRico* Documento, bool Cabecalho, bool Rodape);
 
     // --- the editors
     void DefineEditorAtual(EditorRico* Editor) override;
@@ -343,9 +388,6 @@ private:
     // --- the steps and handlers the form's own controls, editors and pages run: the rulers, the formatting
     // commands, the clipboard, the rewrite of the items a change affects, the page setup and the editors' panel
     bool PaginaEmVista(tPaginaDoRelatorio Pagina) const override;
-    // The end of every use of the dialog, from its buttons, their commands and Esc.
-    void ActConfirmarExecute();
-    void ActCancelarExecute();
     // The editors' panel follows the editor in use and its cursor.
     void AtualizaAtributos();
     // The margin edits from the page, and back, for the template commands.
@@ -382,13 +424,14 @@ private:
     void InsereCampo(TipoCampo Tipo);
     void ActInsereFiguraExecute();
     void ComandoDeTabela(tComandoDeTexto Comando);
+    void DefineCorDeFundo(TCor Cor);
+    void DefineCorDoMarcador(TCor Cor);
+    void DefineAlinhamento(Qt::Alignment Alinhamento);
+    void ActCutExecute();
     void ActCopyExecute();
     void ActPasteExecute();
     void ActDeleteExecute();
     void ActSelecionarTudoExecute();
-    // FigurasAtuais: the report holds the figures the items write now; when it does not, an item that shows figures
-    // of the model keeps them and takes its new title alone, and *Mantidas tells that one did.
-    bool ReescreveItensAfetados(tItemLaudo* Item, bool FigurasAtuais = true, bool* Mantidas = nullptr);
     void AjustaZoomDosEditores() override;
     void HabilitaComandosDeTexto();
     void DesabilitaComandosDeTexto();
@@ -435,17 +478,13 @@ private:
     void escondeAbas();
     // The summary's editor once its page is made (the page setup and the filter may run before).
     EditorRico* editorDoResumo() const;
-    // The editor through which the items rewrite the open report while ConfiguraItem lasts: the items that follow
-    // the configured one (titles citing it, associated items, its family) write with it, else with the
-    // configured item's own editor.
-    struct EscritaNoLaudo;
-    EscritaNoLaudo* escritaAtual_ = nullptr;
-    void escreveComOEditorDe(tItemLaudo* Outro, const tItemLaudo* Item);
-    // Every item the report holds, after an apply to all over figures the items would not write now: those that
-    // need no model whole, the others their titles alone; true when one kept its figures.
-    bool reescreveSemFigurasDoModelo(tItemLaudo* Item);
-    // Tells why items of the report kept their figures under their new settings.
-    void avisaFigurasMantidas();
+    // What the item list and the confirmation ask of the form.
+    QDialog& Dialogo() override { return *this; }
+    int AbreDialogoDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
+                          bool RelatorioNaoVisivel) override;
+    bool TituloIgualATodos() const override;
+    void LeCabecalhoERodapeDoDocumento(DocumentoRico* Documento) override;
+    // The window's title before a use that shows one page alone.
     QString legendaGuardada_;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
     TFArquivos& ArquivosDoPrograma() override;
@@ -457,6 +496,8 @@ private:
     std::unique_ptr<TAjusteDaPagina> ajuste_;
     std::unique_ptr<tPaginaBD> bd_;
     std::unique_ptr<tPaginaItens> paginaItens_;
+    std::unique_ptr<TListaDeItensDoRelatorio> lista_;
+    std::unique_ptr<TConfirmacaoDoRelatorio> confirmacao_;
     std::unique_ptr<tPaginaResumoTecnico> resumo_;
     std::unique_ptr<tComandosDeModelo> modelos_;
     tContextoDosItens* itens_ = nullptr;

@@ -1,5 +1,5 @@
 // The item page of the report configuration: the grid of the current mode's items in report order, with
-// inclusion, titles, order, filters and hints; and the Confirm and Cancel that end every use of the dialog.
+// inclusion, titles, order, filters and hints; and the keys the dialog takes.
 #include "report/ui/QVConfiguraRelatorioItens.h"
 
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -519,38 +519,10 @@ bool tPaginaItens::teclaDaGrade(QKeyEvent* e) {
 
 void TFormConfiguraRelatorio::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        ActCancelarExecute();
+        confirmacao_->Cancela();
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return; // no default button closes the form
     if (!dados_.Estado().RelatorioEditavel) return;                      // every other key is swallowed
     QDialog::keyPressEvent(e);
-}
-
-void TFormConfiguraRelatorio::ActConfirmarExecute() {
-    paginaItens_->FechaEditorDaGrade();
-    // The dialog's page is every editor's page; the fields show the page they stand on again.
-    LeMargensDosEdits();
-    for (DocumentoRico* d : {&cfg_.CabecalhoERodape, &cfg_.ResumoTecnico, &Previa}) cfg_.AplicaPaginaAoDocumento(*d);
-    for (QTextDocument* d :
-         {cfg_.CabecalhoERodape.cabecalho(), cfg_.CabecalhoERodape.rodape(), cfg_.ResumoTecnico.corpo()})
-        d->markContentsDirty(0, d->characterCount());
-    if (dados_.Programa() != 1 && (dados_.Alteracoes & AlteracaoConfiguracao)) dados_.AplicaGradeAosItens();
-    GravaOpcoes();
-    dados_.DescartaTextosGuardados();
-    done(QDialog::Accepted);
-    QApplication::processEvents();
-    JanelaPrincipal().DefineEstadoDeAlteracao(dados_.Alteracoes);
-}
-
-void TFormConfiguraRelatorio::ActCancelarExecute() {
-    // Esc in the title editor undoes the typing only; the dialog stays.
-    if (paginaItens_->CancelaEdicaoDoTitulo()) return;
-    done(mrCancel);
-    QApplication::processEvents();
-    if (dados_.GradeAlterada) {
-        dados_.MontaGridItens(dados_.Modalidade.Modalidade, false, true);
-        paginaItens_->AtualizaGrade();
-    }
-    LeOpcoes();
 }

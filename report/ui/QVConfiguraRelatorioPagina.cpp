@@ -346,9 +346,3 @@ void TFormConfiguraRelatorio::LeCabecalhoERodapeDoDocumento(DocumentoRico* Docum
     cfg_.LeCabecalhoERodapeDoDocumento(Documento);
     AtualizandoPagina = false;
 }
-
-void TFormConfiguraRelatorio::CopiaCabecalhoERodapeParaDocumento(DocumentoRico* Documento, bool Cabecalho,
-                                                                 bool Rodape) {
-    if (!Documento || (!Cabecalho && !Rodape)) return;
-    cfg_.CopiaCabecalhoERodapeParaDocumento(*Documento, Cabecalho, Rodape);
-}

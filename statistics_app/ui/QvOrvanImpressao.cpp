@@ -115,7 +115,7 @@ std::optional<int> TFOrvan::TipoDoItemSelecionado() const {
 
 tItemLaudo* TFOrvan::ItemDaConfiguracao(int Tipo) const {
     if (contexto_.ItemDaConfiguracao) return contexto_.ItemDaConfiguracao(Tipo);
-    return FormularioDoRelatorio()->LocalizaItem(Tipo);
+    return FormularioDoRelatorio()->ListaDeItens().LocalizaItem(Tipo);
 }
 
 void TFOrvan::EstadoDaImpressao(tEstadoDaJanela& e) const {

@@ -29,7 +29,7 @@ uint8_t modoAtual(const TContextoDoOrvan& Contexto) {
 
 void imprimeOuExportaDoTipo(TContextoDoOrvan& Contexto, int Tipo, uint8_t Modo) {
     TJanelasDoRelatorio& janelas = JanelasDoRelatorio(Contexto);
-    ImprimeOuExportaItem(janelas.DialogoDoItem(), janelas.Formulario().LocalizaItem(Tipo), Modo);
+    ImprimeOuExportaItem(janelas.DialogoDoItem(), janelas.Formulario().ListaDeItens().LocalizaItem(Tipo), Modo);
 }
 
 } // namespace
@@ -91,7 +91,9 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
     TContextoDoOrvan& contexto = contexto_;
     ligacoes_.Guarda(relatorio::DefineServicosDeItensDoRelatorio(
         {[&contexto](int Tipo, uint8_t Modo) { imprimeOuExportaDoTipo(contexto, Tipo, Modo); },
-         [&contexto](int Tipo) { return JanelasDoRelatorio(contexto).Formulario().LocalizaItem(Tipo) != nullptr; },
+         [&contexto](int Tipo) {
+             return JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(Tipo) != nullptr;
+         },
          [&contexto](int Tipo) { imprimeOuExportaDoTipo(contexto, Tipo, modoAtual(contexto)); }}));
 }
 
@@ -104,7 +106,7 @@ void TFOrvan::ActionConfiguraItemRelatorioExecute() {
     const std::optional<int> tipo = TipoDoItemSelecionado();
     if (!tipo) return;
     TFormConfiguraRelatorio* f = FormularioDoRelatorio();
-    f->ConfiguraItem(f->LocalizaItem(*tipo), false);
+    f->ListaDeItens().ConfiguraItem(f->ListaDeItens().LocalizaItem(*tipo), false);
     // The list may have been filled again: the same place and row come back.
     if (topo >= 0 && topo < GridItensLaudo->rowCount())
         GridItensLaudo->scrollToItem(GridItensLaudo->item(topo, 0), QAbstractItemView::PositionAtTop);

@@ -564,7 +564,7 @@ void TFOrvan::GridItensLaudoRowMoved(int De, int Para) {
     QStringList codigos;
     ListaMarcadoresDeItens(l->Documento(), codigos);
     for (const QString& c : codigos) lista.push_back({c, QStringLiteral("1")});
-    FormularioDoRelatorio()->SincronizaInclusaoDosItens(lista);
+    FormularioDoRelatorio()->ListaDeItens().SincronizaInclusaoDosItens(lista);
     RegistraAlteracao(alLaudos);
     const QSignalBlocker b(h);
     for (int v = 0; v < h->count(); ++v) h->moveSection(h->visualIndex(v), v);
@@ -628,7 +628,8 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
     std::vector<tLinhaListaDeItens> lista;
     for (int i = 0; i < GridItensLaudo->rowCount(); ++i)
         lista.push_back({GridItensLaudo->item(i, 1)->text(), QStringLiteral("1")});
-    if (!Contexto().Itens.TodosOsItens.empty()) FormularioDoRelatorio()->SincronizaInclusaoDosItens(lista);
+    if (!Contexto().Itens.TodosOsItens.empty())
+        FormularioDoRelatorio()->ListaDeItens().SincronizaInclusaoDosItens(lista);
     l->EsqueceDesfazer();
     AtualizaAcoesDoItemDoLaudo();
 }
@@ -801,7 +802,7 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
             try {
                 item->Escreve();
                 // Items that quote the summary's title by name follow it.
-                FormularioDoRelatorio()->ReescreveTitulosCitados(item);
+                FormularioDoRelatorio()->ListaDeItens().ReescreveTitulosCitados(item);
             } catch (...) {
             }
             DesativaMarcadores(&editor);

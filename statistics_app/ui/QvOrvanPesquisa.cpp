@@ -154,7 +154,7 @@ void TFOrvan::AjustaConfiguracaoDoRelatorio() {
     const uint8_t modo = modoAtual(Contexto());
     if (modo > 1) return;
     TFormConfiguraRelatorio* f = FormularioDoRelatorio();
-    f->MontaGridItens(modo, false, true);
+    f->ListaDeItens().MontaGridItens(modo, false, true);
     f->LeOpcoes();
 }
 

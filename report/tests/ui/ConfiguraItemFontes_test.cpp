@@ -75,7 +75,7 @@ protected:
         LigaContextoDosItensDeTeste(itens);
         form = std::make_unique<TFormConfiguraRelatorio>(itens);
         form->LeOpcoes();
-        form->MontaGridItens(0, false, false);
+        form->ListaDeItens().MontaGridItens(0, false, false);
         d = &form->Janelas().DialogoDoItem();
         segueForm = d->TrocaFormDoRelatorio(form.get());
     }

@@ -101,7 +101,7 @@ protected:
         form = std::make_unique<TFormConfiguraRelatorio>(itens);
         form->DefineJanelaPrincipal(&janelaPrincipal);
         form->LeOpcoes();
-        form->MontaGridItens(0, false, false);
+        form->ListaDeItens().MontaGridItens(0, false, false);
         dialogo = &form->Janelas().DialogoDoItem();
         segueForm = dialogo->TrocaFormDoRelatorio(form.get());
         // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
@@ -134,7 +134,8 @@ protected:
     int configura(int Tipo, std::function<void(TFConfiguraItemRelatorio&)> Roteiro, bool NaoVisivel = false) {
         TGravadorJanelas gravador;
         gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>(std::move(Roteiro));
-        const int r = ConfiguraCaracteristicasDoItem(*dialogo, form->LocalizaItem(Tipo), 0, lista(), NaoVisivel);
+        const int r =
+            ConfiguraCaracteristicasDoItem(*dialogo, form->ListaDeItens().LocalizaItem(Tipo), 0, lista(), NaoVisivel);
         EXPECT_TRUE(gravador.Roteiros.isEmpty()) << "the dialog was not opened";
         return r;
     }
@@ -197,7 +198,7 @@ TEST_F(DialogoDoItem, PaginaDeOpcoesDeCadaTipo) {
 
 TEST_F(DialogoDoItem, ImprimirOuExportarMostraSoImprimirEExportar) {
     TGravadorJanelas gravador;
-    tItemLaudo* modelo = form->LocalizaItem(11);
+    tItemLaudo* modelo = form->ListaDeItens().LocalizaItem(11);
     ASSERT_NE(modelo, nullptr);
     modelo->TituloNumerado = true;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
@@ -232,7 +233,7 @@ TEST_F(DialogoDoItem, BotoesDeAplicarDeCadaFamilia) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
-        const tItemLaudo* item = form->LocalizaItem(c.tipo);
+        const tItemLaudo* item = form->ListaDeItens().LocalizaItem(c.tipo);
         ASSERT_NE(item, nullptr);
         const int r = configura(c.tipo, [&](TFConfiguraItemRelatorio& d) {
             EXPECT_EQ(d.windowTitle(),
@@ -261,7 +262,7 @@ TEST_F(DialogoDoItem, BotoesDeAplicarDeCadaFamilia) {
 }
 
 TEST_F(DialogoDoItem, ConfigurarDepoisDeImprimirMostraANumeracaoDoItem) {
-    tItemLaudo* info = form->LocalizaItem(1);
+    tItemLaudo* info = form->ListaDeItens().LocalizaItem(1);
     info->TituloNumerado = true;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([](TFConfiguraItemRelatorio& d) {
@@ -294,7 +295,7 @@ TEST_F(DialogoDoItem, AplicarAoItemGravaOItemEANumeracaoDeTodos) {
     form->PaginaOpcoesGerais().Controles().CBAtributosIgualATodos->setChecked(false);
     form->PaginaOpcoesGerais().Controles().CBAlinhamentoIgualATodos->setChecked(false);
     for (tItemLaudo* i : lista()) i->TituloNumerado = true;
-    tItemLaudo* info = form->LocalizaItem(1);
+    tItemLaudo* info = form->ListaDeItens().LocalizaItem(1);
     const int r = configura(1, [](TFConfiguraItemRelatorio& d) {
         d.Copia()->FormatoDoCorpo.Tamanho = 15;
         d.Copia()->FormatoTitulo.Tamanho = 21;
@@ -339,7 +340,7 @@ TEST_F(DialogoDoItem, ModeloEFormacaoDosValoresGuardamUmSoFormatoDeNumero) {
             d.Controles().BtnAplicaraoItem->click();
         });
         EXPECT_EQ(r, 21);
-        const tItemLaudo* outro = form->LocalizaItem(c.outro);
+        const tItemLaudo* outro = form->ListaDeItens().LocalizaItem(c.outro);
         const auto* m = dynamic_cast<const TIL_Modelo*>(outro);
         const auto* f = dynamic_cast<const TIL_FormacaoValores*>(outro);
         ASSERT_TRUE(m || f);
@@ -352,7 +353,7 @@ TEST_F(DialogoDoItem, ModeloEFormacaoDosValoresGuardamUmSoFormatoDeNumero) {
 
 TEST_F(DialogoDoItem, CancelarNaoMudaNadaEDevolveOAvaliando) {
     avaliando.DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
-    tItemLaudo* formacao = form->LocalizaItem(33);
+    tItemLaudo* formacao = form->ListaDeItens().LocalizaItem(33);
     const int tamanho = formacao->FormatoDoCorpo.Tamanho;
     const int r = configura(33, [this, tamanho](TFConfiguraItemRelatorio& d) {
         auto* copia = dynamic_cast<TIL_FormacaoValores*>(d.Copia());
@@ -370,9 +371,9 @@ TEST_F(DialogoDoItem, CancelarNaoMudaNadaEDevolveOAvaliando) {
 }
 
 TEST_F(DialogoDoItem, AplicarAsTabelasMantemOsTitulosDeCadaUma) {
-    tItemLaudo* anova = form->LocalizaItem(14);
+    tItemLaudo* anova = form->ListaDeItens().LocalizaItem(14);
     anova->DefineTitulo(QStringLiteral("Variância"));
-    const int corpoDoTexto = form->LocalizaItem(1)->FormatoDoCorpo.Tamanho;
+    const int corpoDoTexto = form->ListaDeItens().LocalizaItem(1)->FormatoDoCorpo.Tamanho;
     const int r = configura(7, [](TFConfiguraItemRelatorio& d) {
         d.Copia()->FormatoDoCorpo.Tamanho = 13;
         dynamic_cast<tItemTabela&>(*d.Copia()).FormatoCelulaCabecalho.Tamanho = 7;
@@ -394,7 +395,7 @@ TEST_F(DialogoDoItem, AplicarAsTabelasMantemOsTitulosDeCadaUma) {
 }
 
 TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {
-    tItemLaudo* modelo = form->LocalizaItem(11);
+    tItemLaudo* modelo = form->ListaDeItens().LocalizaItem(11);
     modelo->DefineTitulo(QStringLiteral("O modelo"));
     const int r = configura(7, [](TFConfiguraItemRelatorio& d) {
         d.Copia()->FormatoDoCorpo.Tamanho = 12;
@@ -415,8 +416,8 @@ TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {
 
 TEST_F(DialogoDoItem, ContagemENomeDaFamilia) {
     PorDentro(*dialogo).DefineListaItens(lista());
-    const tItemLaudo* tabela = form->LocalizaItem(7);
-    const tItemLaudo* texto = form->LocalizaItem(1);
+    const tItemLaudo* tabela = form->ListaDeItens().LocalizaItem(7);
+    const tItemLaudo* texto = form->ListaDeItens().LocalizaItem(1);
     // Only the items the inferential mode offers count (the value to appraise's description is descriptive).
     int tabelas = 0, graficos = 0, noModo = 0;
     for (const tItemLaudo* i : lista()) {
@@ -666,7 +667,7 @@ TEST_F(DialogoDoItem, ExemploSoNavegaESoCopia) {
 
 TEST_F(DialogoDoItem, ImprimirItemEmPdfFechaSemAplicar) {
     const QString pdf = pasta.filePath(QStringLiteral("item.pdf"));
-    tItemLaudo* info = form->LocalizaItem(1);
+    tItemLaudo* info = form->ListaDeItens().LocalizaItem(1);
     const int tamanho = info->FormatoDoCorpo.Tamanho;
     QString titulo;
     const int r = configura(1, [&](TFConfiguraItemRelatorio& d) {
@@ -715,7 +716,8 @@ TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
         });
         d.Controles().BtnExportarItem->click();
     });
-    EXPECT_EQ(ConfiguraCaracteristicasDoItem(*dialogo, form->LocalizaItem(1), 0, lista(), false), mrCancel);
+    EXPECT_EQ(ConfiguraCaracteristicasDoItem(*dialogo, form->ListaDeItens().LocalizaItem(1), 0, lista(), false),
+              mrCancel);
     laudo.Restaura();
     EXPECT_EQ(proposto, QStringLiteral("Casas  Centro - Laudo 1_2 - Informações do usuário.doc"));
     QFile doc(pasta.filePath(QStringLiteral("item.doc")));
@@ -738,7 +740,7 @@ TEST_F(DialogoDoItem, ExportarParaPastaSemGravacaoAvisaEFicaAberto) {
         aberto = d.isVisible();
         d.Controles().BtnCancelar->click();
     });
-    ConfiguraCaracteristicasDoItem(*dialogo, form->LocalizaItem(1), 0, lista(), false);
+    ConfiguraCaracteristicasDoItem(*dialogo, form->ListaDeItens().LocalizaItem(1), 0, lista(), false);
     EXPECT_TRUE(aberto);
     ASSERT_FALSE(gravador.Mensagens.isEmpty());
     EXPECT_TRUE(
@@ -747,8 +749,8 @@ TEST_F(DialogoDoItem, ExportarParaPastaSemGravacaoAvisaEFicaAberto) {
 }
 
 TEST_F(DialogoDoItem, ComentariosEDestaquesDeCadaItem) {
-    tItemLaudo* info = form->LocalizaItem(1);
-    tItemLaudo* resumo = form->LocalizaItem(2);
+    tItemLaudo* info = form->ListaDeItens().LocalizaItem(1);
+    tItemLaudo* resumo = form->ListaDeItens().LocalizaItem(2);
     info->IncluirComentarios = true;
     resumo->IncluirComentarios = false;
     QWidget pagina;
@@ -887,7 +889,7 @@ protected:
         laudo.insereMarcador(MarcadorDoLaudo, 0, 0);
         editor.VaiParaMarcador(MarcadorDoLaudo);
         for (int tipo : {1, 2}) {
-            tItemLaudo* i = form->LocalizaItem(tipo);
+            tItemLaudo* i = form->ListaDeItens().LocalizaItem(tipo);
             const auto marcas = i->IniciaEscrita(&editor, 0);
             i->CalculaLayout();
             i->EscreveConteudo(2);
@@ -914,7 +916,7 @@ protected:
             d.Copia()->FormatoDoCorpo.Tamanho = 16;
             (d.Controles().*Botao)->click();
         });
-        return form->ConfiguraItem(form->LocalizaItem(1), NaoVisivel);
+        return form->ListaDeItens().ConfiguraItem(form->ListaDeItens().LocalizaItem(1), NaoVisivel);
     }
     bool laudoIntacto() const {
         return laudo.corpo()->toPlainText() == texto && tamanhoEm(laudo, QStringLiteral("Sistema")) == tamanho;
@@ -939,7 +941,7 @@ TEST_F(ConfiguracaoDoItemNoLaudo, PlanilhaOuLaudoBloqueadoRecusaSemAbrir) {
         estado.RelatorioEditavel = !c.planilhaBloqueada;
         bloqueado = c.laudoBloqueado;
         TGravadorJanelas gravador;
-        EXPECT_EQ(form->ConfiguraItem(form->LocalizaItem(1), false), mrCancel);
+        EXPECT_EQ(form->ListaDeItens().ConfiguraItem(form->ListaDeItens().LocalizaItem(1), false), mrCancel);
         EXPECT_EQ(gravador.JanelasModais, 0);
         ASSERT_EQ(gravador.Mensagens.size(), 1);
     }
@@ -947,34 +949,34 @@ TEST_F(ConfiguracaoDoItemNoLaudo, PlanilhaOuLaudoBloqueadoRecusaSemAbrir) {
     estado.RelatorioEditavel = false;
     bloqueado = false;
     EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicaraoItem, true), 21);
-    EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
+    EXPECT_EQ(form->ListaDeItens().LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
     EXPECT_TRUE(laudoIntacto());
     EXPECT_FALSE(form->Dados().GradeAlterada);
-    EXPECT_EQ(form->ConfiguraItem(nullptr, false), mrCancel);
+    EXPECT_EQ(form->ListaDeItens().ConfiguraItem(nullptr, false), mrCancel);
 }
 
 TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAoItemReescreveNoLugarSemDesfazer) {
     EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicaraoItem), 21);
     EXPECT_EQ(tamanhoEm(laudo, QStringLiteral("Sistema")), 16);
     EXPECT_EQ(laudo.corpo()->toPlainText(), texto) << "the same text, in its place";
-    EXPECT_TRUE(laudo.existeMarcador(form->LocalizaItem(2)->Codigo));
+    EXPECT_TRUE(laudo.existeMarcador(form->ListaDeItens().LocalizaItem(2)->Codigo));
     EXPECT_FALSE(laudo.corpo()->isUndoAvailable());
     EXPECT_TRUE(form->Dados().GradeAlterada);
-    EXPECT_EQ(form->LocalizaItem(1)->Editor, nullptr);
+    EXPECT_EQ(form->ListaDeItens().LocalizaItem(1)->Editor, nullptr);
     EXPECT_EQ(reescritas, 0);
 }
 
 TEST_F(ConfiguracaoDoItemNoLaudo, ItemForaDoLaudoNaoEntraNele) {
     // The report loses the user information; configuring that item then writes nothing into the report.
-    QTextCursor c = laudo.selecionaMarcador(form->LocalizaItem(1)->Codigo);
+    QTextCursor c = laudo.selecionaMarcador(form->ListaDeItens().LocalizaItem(1)->Codigo);
     ASSERT_FALSE(c.isNull());
     c.removeSelectedText();
-    laudo.removeMarcador(form->LocalizaItem(1)->Codigo);
+    laudo.removeMarcador(form->ListaDeItens().LocalizaItem(1)->Codigo);
     texto = laudo.corpo()->toPlainText();
     EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicaraoItem), 21);
-    EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
+    EXPECT_EQ(form->ListaDeItens().LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
     EXPECT_EQ(laudo.corpo()->toPlainText(), texto);
-    EXPECT_FALSE(laudo.existeMarcador(form->LocalizaItem(1)->Codigo));
+    EXPECT_FALSE(laudo.existeMarcador(form->ListaDeItens().LocalizaItem(1)->Codigo));
 }
 
 TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAFamiliaReescreveSoComOpcaoComumAosItens) {
@@ -986,10 +988,10 @@ TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAFamiliaReescreveSoComOpcaoComumAosIten
     EXPECT_FALSE(laudo.corpo()->isUndoAvailable());
     // Every item, with no fit in memory: the main window could write no report, and the two items, which show no
     // figures of a model, are rewritten in place.
-    form->LocalizaItem(2)->FormatoDoCorpo.Tamanho = 10;
+    form->ListaDeItens().LocalizaItem(2)->FormatoDoCorpo.Tamanho = 10;
     EXPECT_EQ(aplica(&tControlesDoConfiguraItem::BtnAplicarATodos), 27);
     EXPECT_EQ(reescritas, 0);
-    EXPECT_EQ(form->LocalizaItem(2)->FormatoDoCorpo.Tamanho, 16);
+    EXPECT_EQ(form->ListaDeItens().LocalizaItem(2)->FormatoDoCorpo.Tamanho, 16);
     EXPECT_EQ(laudo.corpo()->toPlainText(), texto);
 }
 
@@ -999,15 +1001,15 @@ TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {
         d.Copia()->FormatoDoCorpo.Tamanho = 16;
         d.Controles().BtnCancelar->click();
     });
-    EXPECT_EQ(form->ConfiguraItem(form->LocalizaItem(1), false), mrCancel);
+    EXPECT_EQ(form->ListaDeItens().ConfiguraItem(form->ListaDeItens().LocalizaItem(1), false), mrCancel);
     EXPECT_TRUE(laudoIntacto());
     EXPECT_TRUE(laudo.corpo()->isUndoAvailable());
     EXPECT_FALSE(form->Dados().GradeAlterada);
-    EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 10);
+    EXPECT_EQ(form->ListaDeItens().LocalizaItem(1)->FormatoDoCorpo.Tamanho, 10);
 
     // From the item grid while the sheet is in view: the report is out of view, configured for later.
     planilhaEmVista = true;
-    form->PaginaItens().SelecionaLinha(form->Dados().LinhaDoItem(form->LocalizaItem(1)->Codigo));
+    form->PaginaItens().SelecionaLinha(form->Dados().LinhaDoItem(form->ListaDeItens().LocalizaItem(1)->Codigo));
     bool semImprimir = false;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
         semImprimir = !d.Controles().BtnImprimirItem->isVisibleTo(&d);
@@ -1016,7 +1018,7 @@ TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {
     });
     form->PaginaItens().ActConfItemExecute();
     EXPECT_TRUE(semImprimir);
-    EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
+    EXPECT_EQ(form->ListaDeItens().LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
     EXPECT_TRUE(laudoIntacto());
 }
 
@@ -1045,13 +1047,13 @@ TEST_F(ConfiguracaoDoItemNoLaudo, ItemAssociadoSoReescritoQuandoIncluidoNoModo) 
         TEditorLaudo editor(&doc);
         modelo->Editor = &editor;
         formacao->Editor = &editor;
-        form->ReescreveItensAssociados(modelo.get());
-        form->ReescreveItensAssociados(formacao.get());
+        form->ListaDeItens().ReescreveItensAssociados(modelo.get());
+        form->ListaDeItens().ReescreveItensAssociados(formacao.get());
         EXPECT_EQ(formacao->Escritas, c.formacao);
         EXPECT_EQ(modelo->Escritas, c.modelo) << "the model item is of mode I only";
         // A block the report does not hold is not written.
         doc.removeMarcador(formacao->Codigo);
-        form->ReescreveItensAssociados(modelo.get());
+        form->ListaDeItens().ReescreveItensAssociados(modelo.get());
         EXPECT_EQ(formacao->Escritas, c.formacao);
     }
     modalidade.Modalidade = 0;

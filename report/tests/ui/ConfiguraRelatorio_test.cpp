@@ -102,14 +102,14 @@ protected:
         f->DefineJanelaPrincipal(&janela);
         f->resize(1000, 640);
         f->LeOpcoes();
-        f->MontaGridItens(0, false, false);
+        f->ListaDeItens().MontaGridItens(0, false, false);
     }
     std::vector<int> ordem() const {
         std::vector<int> r;
         for (const tLinhaGradeItens& L : f->Dados().Linhas) r.push_back(L.Item->Tipo);
         return r;
     }
-    int linhaDe(int tipo) const { return f->Dados().LinhaDoItem(f->LocalizaItem(tipo)->Codigo); }
+    int linhaDe(int tipo) const { return f->Dados().LinhaDoItem(f->ListaDeItens().LocalizaItem(tipo)->Codigo); }
     static void ativa(QWidget* w) {
         w->window()->activateWindow();
         QApplication::setActiveWindow(w->window());
@@ -247,9 +247,9 @@ TEST_F(FormularioDeConfiguracao, ConfiguraEConfirmaELeDeVolta) {
     EXPECT_EQ(laudo.rodape()->toPlainText(), QStringLiteral("Rua A rodapé do laudo"));
     EXPECT_EQ(laudo.pagina.margemSuperior, 851);
     // The items took the grid; the writer follows the new order.
-    EXPECT_FALSE(f->LocalizaItem(2)->IncluidoNoRelatorio());
-    EXPECT_EQ(f->LocalizaItem(44)->Titulo(), QStringLiteral("Item 44 de barras"));
-    EXPECT_EQ(estado().ConfiguracaoRelatorio.Itens.front(), f->LocalizaItem(58));
+    EXPECT_FALSE(f->ListaDeItens().LocalizaItem(2)->IncluidoNoRelatorio());
+    EXPECT_EQ(f->ListaDeItens().LocalizaItem(44)->Titulo(), QStringLiteral("Item 44 de barras"));
+    EXPECT_EQ(estado().ConfiguracaoRelatorio.Itens.front(), f->ListaDeItens().LocalizaItem(58));
     EXPECT_EQ(principal->ReadInteger(QStringLiteral("Itens_I"), QStringLiteral("IIIP58"), 0), 1);
     EXPECT_FALSE(principal->SectionExists(QStringLiteral("Itens_D")));
     EXPECT_TRUE(arquivo(QStringLiteral("Resumo técnico Orvan Vivo.ztx")).contains(QStringLiteral("Im\\'f3vel urbano")));
@@ -257,7 +257,7 @@ TEST_F(FormularioDeConfiguracao, ConfiguraEConfirmaELeDeVolta) {
     // A new start over the same files: the same configuration.
     novoFormulario();
     EXPECT_EQ(ordem(), (std::vector<int>{58, 1, 2, 3, 7, 6, 44}));
-    f->MontaGridItens(0, false, true);
+    f->ListaDeItens().MontaGridItens(0, false, true);
     EXPECT_EQ(f->Dados().Celula(ColTitulo, linhaDe(44)), QStringLiteral("Item 44 de barras"));
     EXPECT_EQ(f->Dados().Celula(ColIncluir, linhaDe(2)), QStringLiteral("0"));
     EXPECT_EQ(f->PaginaPapel().Controles().EditMargemSuperior->Twips(), 851);
@@ -288,7 +288,7 @@ TEST_F(FormularioDeConfiguracao, CancelarDeixaTudoComoEstava) {
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(ordem(), (std::vector<int>{1, 2, 3, 7, 6, 44, 58}));
     EXPECT_EQ(f->Dados().TotalSelecionados, 6);
-    EXPECT_TRUE(f->LocalizaItem(1)->IncluidoNoRelatorio());
+    EXPECT_TRUE(f->ListaDeItens().LocalizaItem(1)->IncluidoNoRelatorio());
     EXPECT_EQ(f->Cfg().CabecalhoERodape.cabecalho()->toPlainText(), cabecalho);
     EXPECT_EQ(f->Cfg().ResumoTecnico.corpo()->toPlainText(), resumo);
 }
@@ -824,9 +824,9 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     f = std::make_unique<TFormConfiguraRelatorio>(itens());
     f->DefineJanelaPrincipal(&janela);
     f->LeOpcoes();
-    f->MontaGridItens(0, false, false);
-    ASSERT_NE(f->LocalizaItem(1), nullptr);
-    ASSERT_NE(f->LocalizaItem(2), nullptr);
+    f->ListaDeItens().MontaGridItens(0, false, false);
+    ASSERT_NE(f->ListaDeItens().LocalizaItem(1), nullptr);
+    ASSERT_NE(f->ListaDeItens().LocalizaItem(2), nullptr);
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         d.PaginaItens().Controles().GridItens->verticalHeader()->moveSection(linhaDe(2) - 1, 0); // the summary first
@@ -996,7 +996,7 @@ TEST_F(FormularioDeConfiguracao, NumerosDasLinhasCabemNoCabecalho) {
     f->DefineJanelaPrincipal(&janela);
     f->resize(1000, 640);
     f->LeOpcoes();
-    f->MontaGridItens(0, false, false);
+    f->ListaDeItens().MontaGridItens(0, false, false);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabItens);

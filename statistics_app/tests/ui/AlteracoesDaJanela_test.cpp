@@ -631,8 +631,8 @@ using TGravadorComLaudos = TGravadorDaEstrada;
 // A report tab holding the user information alone, as the report writer puts it.
 TFormLaudo* laudoComInformacoes(TFOrvan& j, const QString& Nome) {
     TFormLaudo* l = j.AbasDaJanela().CriaLaudo(Nome);
-    auto* info =
-        dynamic_cast<TIL_InfoUsuario*>(JanelasDoRelatorio(j.Contexto()).Formulario().LocalizaItem(TipoInfoUsuario));
+    auto* info = dynamic_cast<TIL_InfoUsuario*>(
+        JanelasDoRelatorio(j.Contexto()).Formulario().ListaDeItens().LocalizaItem(TipoInfoUsuario));
     if (!info) return l;
     info->NomeDoArquivo = info->DataDoArquivoAtiva = true;
     TEditorLaudo editor(&l->Documento());

@@ -38,6 +38,6 @@ struct TImpressaoDeTeste {
     }
     // The report configuration's own item of a kind.
     static tItemLaudo* ItemDaConfiguracaoPropria(TContextoDoOrvan& Contexto, int Tipo) {
-        return JanelasDoRelatorio(Contexto).Formulario().LocalizaItem(Tipo);
+        return JanelasDoRelatorio(Contexto).Formulario().ListaDeItens().LocalizaItem(Tipo);
     }
 };

@@ -88,8 +88,9 @@ TEST_F(PartidaDoOrvan, NadaFicaSemInstalar) {
 // The statistic the user chooses in the best-models window reaches the model and value-formation items of the
 // report configuration, and their stored settings, through the hooks the start-up installed.
 TEST_F(PartidaDoOrvan, EstimativaEscolhidaChegaAosItensDoRelatorio) {
-    auto* modelo = dynamic_cast<TIL_Modelo*>(JanelasDoRelatorio(contexto).Formulario().LocalizaItem(11));
-    auto* formacao = dynamic_cast<TIL_FormacaoValores*>(JanelasDoRelatorio(contexto).Formulario().LocalizaItem(33));
+    auto* modelo = dynamic_cast<TIL_Modelo*>(JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(11));
+    auto* formacao =
+        dynamic_cast<TIL_FormacaoValores*>(JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(33));
     ASSERT_NE(modelo, nullptr);
     ASSERT_NE(formacao, nullptr);
     // The inferential mode's settings are the ones stored.
@@ -107,8 +108,9 @@ TEST_F(PartidaDoOrvan, EstimativaEscolhidaChegaAosItensDoRelatorio) {
                   estatistica == 1);
         // The extrapolations and the estimate variation take the same statistic.
         auto* extrapolacao =
-            dynamic_cast<TIL_Extrapolacao*>(JanelasDoRelatorio(contexto).Formulario().LocalizaItem(34));
-        auto* derivadas = dynamic_cast<TIl_Derivadas*>(JanelasDoRelatorio(contexto).Formulario().LocalizaItem(37));
+            dynamic_cast<TIL_Extrapolacao*>(JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(34));
+        auto* derivadas =
+            dynamic_cast<TIl_Derivadas*>(JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(37));
         ASSERT_NE(extrapolacao, nullptr);
         ASSERT_NE(derivadas, nullptr);
         EXPECT_EQ(extrapolacao->Estatistica, estatistica);

@@ -241,7 +241,7 @@ TEST_F(ProjetosDaJanela, ResumoConfirmadoEReescritoNoSeuLugar) {
     abreCopia(QStringLiteral("A.Qv3"));
     TFormLaudo* laudo = laudoEscrito(g);
     ASSERT_NE(laudo, nullptr);
-    tItemLaudo* item = JanelasDoRelatorio(contexto).Formulario().LocalizaItem(TipoResumoTecnico);
+    tItemLaudo* item = JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(TipoResumoTecnico);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(laudo->Documento().existeMarcador(item->Codigo)) << "the report holds the summary";
     ASSERT_EQ(linhasDoTipo(TipoResumoTecnico), 1);
@@ -367,9 +367,9 @@ TEST_F(ProjetosDaJanela, JanelasDoProgramaNaoLevamOProjetoAnterior) {
         // An item of A's report shown in the item dialog, then cancelled.
         g.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>(
             [](TFConfiguraItemRelatorio& d) { QTest::mouseClick(d.Controles().BtnCancelar, Qt::LeftButton); });
-        ConfiguraCaracteristicasDoItem(JanelasDoRelatorio(contexto).DialogoDoItem(),
-                                       JanelasDoRelatorio(contexto).Formulario().LocalizaItem(TipoResumoTecnico), 0, {},
-                                       false);
+        ConfiguraCaracteristicasDoItem(
+            JanelasDoRelatorio(contexto).DialogoDoItem(),
+            JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(TipoResumoTecnico), 0, {}, false);
         ASSERT_NE(JanelasDoRelatorio(contexto).DialogoDoItem().Original(), nullptr);
         QString avaliandoDeA;
         ValorDaLista(&contexto.Avaliando.CaracteristicasDoAvaliando, QStringLiteral("X1"), avaliandoDeA);
@@ -932,7 +932,8 @@ TEST_F(ItemDoLaudoReaberto, SemDadosCarregadosOItemGuardaSeusValores) {
         SCOPED_TRACE(int(c.modo));
         const QString arquivo = reabreProjetoComLaudo(c.modo);
         ASSERT_NE(laudo(), nullptr);
-        tItemLaudo* item = JanelasDoRelatorio(contexto).Formulario().LocalizaItem(TipoEstatisticasBasicas);
+        tItemLaudo* item =
+            JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(TipoEstatisticasBasicas);
         const QString antes = conteudo(item->Codigo);
         ASSERT_FALSE(antes.isEmpty());
         const QString texto = laudo()->Documento().textoPlano();
@@ -986,7 +987,7 @@ TEST_F(ItemDoLaudoReaberto, LaudoDeOutroModeloGuardaSeusValores) {
     for (const int tipo : {TipoEstatisticasBasicas, TipoMulticolinearidade}) {
         SCOPED_TRACE(tipo);
         mostra(laudos[0]);
-        const QString codigo = JanelasDoRelatorio(contexto).Formulario().LocalizaItem(tipo)->Codigo;
+        const QString codigo = JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(tipo)->Codigo;
         const QString antes = conteudo(codigo);
         ASSERT_FALSE(antes.isEmpty());
         TGravadorDaEstrada g;
@@ -1000,7 +1001,8 @@ TEST_F(ItemDoLaudoReaberto, LaudoDeOutroModeloGuardaSeusValores) {
     // Every item at once: the first report keeps every figure.
     {
         mostra(laudos[0]);
-        const QString codigo = JanelasDoRelatorio(contexto).Formulario().LocalizaItem(TipoEstatisticasBasicas)->Codigo;
+        const QString codigo =
+            JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(TipoEstatisticasBasicas)->Codigo;
         const QString antes = conteudo(codigo);
         TGravadorDaEstrada g;
         configuraPelaLista(g, TipoEstatisticasBasicas, [](TFConfiguraItemRelatorio& d) {
@@ -1062,7 +1064,8 @@ TEST_F(ItemDoLaudoReaberto, AvaliandoAlteradoSoAtualizaOLaudoDoModeloEmMemoria) 
     }
     ASSERT_EQ(laudos.size(), 2);
     ASSERT_TRUE(laudos[0] && laudos[1] && laudos[0] != laudos[1]);
-    const QString codigo = JanelasDoRelatorio(contexto).Formulario().LocalizaItem(TipoFormacaoValores)->Codigo;
+    const QString codigo =
+        JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(TipoFormacaoValores)->Codigo;
     mostra(laudos[1]);
     const QString doModelo2 = conteudo(codigo);
     mostra(laudos[0]);

@@ -506,7 +506,7 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     TGravadorJanelas g;
     ajustaModelo();
     // The item list of the inferential mode, as a model choice leaves it.
-    JanelasDoRelatorio(contexto).Formulario().MontaGridItens(0, false, true);
+    JanelasDoRelatorio(contexto).Formulario().ListaDeItens().MontaGridItens(0, false, true);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
         QTest::mouseClick(d.PaginaPapel().Controles().SBPaisagem, Qt::LeftButton);
         QTest::mouseClick(d.Controles().SBConfirma, Qt::LeftButton);
@@ -562,7 +562,7 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
 TEST_F(ImpressaoComAmostra, MargensConfirmadasNumLaudoBloqueadoAparecemNaVista) {
     TGravadorJanelas g;
     ajustaModelo();
-    JanelasDoRelatorio(contexto).Formulario().MontaGridItens(0, false, true);
+    JanelasDoRelatorio(contexto).Formulario().ListaDeItens().MontaGridItens(0, false, true);
     TFormLaudo* laudo = janela->AbasDaJanela().CriaLaudo(QStringLiteral("Laudo bloqueado"));
     QTextCursor(laudo->Documento().corpo()).insertText(QStringLiteral("texto do laudo"));
     laudo->DefineGerado(1);
@@ -602,7 +602,7 @@ TEST_F(ImpressaoComAmostra, MargensConfirmadasNumLaudoBloqueadoAparecemNaVista) 
 TEST_F(ImpressaoComAmostra, MargensSaoAsDoLaudoEmVista) {
     TGravadorJanelas g;
     ajustaModelo();
-    JanelasDoRelatorio(contexto).Formulario().MontaGridItens(0, false, true);
+    JanelasDoRelatorio(contexto).Formulario().ListaDeItens().MontaGridItens(0, false, true);
     TFormLaudo* laudo = janela->AbasDaJanela().CriaLaudo(QStringLiteral("Laudo com margens"));
     QTextCursor(laudo->Documento().corpo()).insertText(QStringLiteral("texto do laudo"));
     laudo->Documento().pagina.margemEsquerda = 1701;

@@ -92,7 +92,7 @@ protected:
 
 TEST_F(ItemDoLaudoNaJanela, ComandoEDuploCliqueConfiguramOItemSelecionado) {
     TFormLaudo* l = laudo({QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
-    tItemLaudo* resumo = JanelasDoRelatorio(contexto).Formulario().LocalizaItem(2);
+    tItemLaudo* resumo = JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(2);
     ASSERT_NE(resumo, nullptr);
     janela->Controles().GridItensLaudo->setCurrentCell(1, 0);
     janela->ActionListUpdate();
@@ -106,7 +106,7 @@ TEST_F(ItemDoLaudoNaJanela, ComandoEDuploCliqueConfiguramOItemSelecionado) {
                   janela->Controles().GridItensLaudo->setCurrentCell(0, 0); // the double click's first click
                   emit janela->Controles().GridItensLaudo->cellDoubleClicked(0, 0);
               }),
-              JanelasDoRelatorio(contexto).Formulario().LocalizaItem(1));
+              JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(1));
     QTextCursor c(l->Documento().corpo());
     c.setPosition(l->Documento().corpo()->toPlainText().indexOf(QStringLiteral("LTRT~")));
     l->Controles().WPLaudo->setTextCursor(c);
@@ -130,7 +130,7 @@ protected:
 // stored settings, and applying to the item writes the item in them and keeps them in the settings file.
 TEST_F(ConfiguracaoGuardadaNaJanela, ItemConfiguradoAntesDeEscolherModeloGuardaSuasConfiguracoes) {
     laudo({QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
-    tItemLaudo* resumo = JanelasDoRelatorio(contexto).Formulario().LocalizaItem(2);
+    tItemLaudo* resumo = JanelasDoRelatorio(contexto).Formulario().ListaDeItens().LocalizaItem(2);
     ASSERT_NE(resumo, nullptr);
     janela->Controles().GridItensLaudo->setCurrentCell(1, 0);
     janela->ActionListUpdate();

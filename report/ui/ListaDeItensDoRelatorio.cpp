@@ -1,6 +1,5 @@
-// The configuration of one report item from the report configuration, the main window and the report
-// window, and the rewrite of the open report that follows it: the item in place, the titles that cite it, the
-// items associated with it or every item an apply to many changed.
+#include "report/ui/ListaDeItensDoRelatorio.h"
+
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 #include "base/core/Troca.h"
@@ -16,7 +15,8 @@
 #include "report_items/core/OrigemDasFiguras.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
-#include "report/ui/JanelasDoRelatorio.h"
+#include "report/core/FormConfiguraRelatorioDados.h"
+#include "report/ui/QVConfiguraRelatorioItens.h"
 
 #include <QCheckBox>
 #include <QScopeGuard>
@@ -38,7 +38,7 @@ bool incluidoNoModo(const tItemLaudo* Item, uint8_t Modo) {
 
 // The editor through which items rewrite the current report while one configuration lasts; the items keep no
 // pointer to it afterwards.
-struct TFormConfiguraRelatorio::EscritaNoLaudo {
+struct TListaDeItensDoRelatorio::EscritaNoLaudo {
     explicit EscritaNoLaudo(DocumentoRico* Documento) : editor(Documento) {}
     ~EscritaNoLaudo() {
         for (tItemLaudo* i : usados)
@@ -53,20 +53,50 @@ struct TFormConfiguraRelatorio::EscritaNoLaudo {
     std::vector<tItemLaudo*> usados;
 };
 
+TListaDeItensDoRelatorio::TListaDeItensDoRelatorio(IFormDaListaDeItens& Form, tPaginaItens& Pagina,
+                                                   TFormConfiguraRelatorioDados& Dados, tEstadoDoRelatorio& Estado,
+                                                   tContextoDosItens* Itens)
+    : form_(Form), pagina_(Pagina), dados_(Dados), estado_(Estado), itens_(Itens) {}
+
+tItemLaudo* TListaDeItensDoRelatorio::LocalizaItem(int Tipo) const { return dados_.LocalizaItem(Tipo); }
+
+void TListaDeItensDoRelatorio::MontaGridItens(uint8_t Modo, bool Grava, bool Recarrega) {
+    dados_.MontaGridItens(Modo, Grava, Recarrega);
+    pagina_.MostraModalidade(dados_.Modalidade.Modalidade);
+    pagina_.AtualizaGrade();
+}
+
+void TListaDeItensDoRelatorio::SincronizaInclusaoDosItens(std::vector<tLinhaListaDeItens>& Lista) {
+    dados_.SincronizaInclusaoDosItens(Lista);
+    pagina_.AtualizaGrade();
+}
+
+void TListaDeItensDoRelatorio::AtualizaTituloDoItem(const tItemLaudo* Item) {
+    dados_.AtualizaTituloDoItem(Item);
+    pagina_.AtualizaGrade();
+}
+
+void TListaDeItensDoRelatorio::DescartaAlteracoesDaGrade() {
+    if (!dados_.GradeAlterada) return;
+    dados_.MontaGridItens(dados_.Modalidade.Modalidade, false, true);
+    pagina_.AtualizaGrade();
+}
+
 // A report kept while the sheet is in view is configured for later: it is not rewritten now.
-void TFormConfiguraRelatorio::ConfiguraItemDaLinha(tItemLaudo* Item) {
-    const bool foraDeVista = JanelaPrincipal().DocumentoDoLaudoAtual() && JanelaPrincipal().PlanilhaEmVista();
+void TListaDeItensDoRelatorio::ConfiguraItemDaLinha(tItemLaudo* Item) {
+    const bool foraDeVista =
+        form_.JanelaPrincipal().DocumentoDoLaudoAtual() && form_.JanelaPrincipal().PlanilhaEmVista();
     ConfiguraItem(Item, foraDeVista);
 }
 
-int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVisivel) {
-    DocumentoRico* documento = JanelaPrincipal().DocumentoDoLaudoAtual();
+int TListaDeItensDoRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVisivel) {
+    DocumentoRico* documento = form_.JanelaPrincipal().DocumentoDoLaudoAtual();
     if (!RelatorioNaoVisivel) {
         if (!estado_.RelatorioEditavel) {
             MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("laudo"));
             return mrCancel;
         }
-        if (documento && JanelaPrincipal().LaudoAtualBloqueado()) {
+        if (documento && form_.JanelaPrincipal().LaudoAtualBloqueado()) {
             MostraLaudoBloqueado();
             return mrCancel;
         }
@@ -75,25 +105,20 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     std::vector<tItemLaudo*> lista;
     for (const auto& i : dados_.ListaDeItens()) lista.push_back(i.get());
     const uint8_t modo = modoAtual(itens_);
-    // The dialog follows this configuration's page, header, footer and title options while it is open.
-    TFConfiguraItemRelatorio* dialogo = &Janelas().DialogoDoItem();
-    const auto segue = dialogo->TrocaFormDoRelatorio(this);
-    const int r = Item->Tipo >= TipoMulticolinearidade && Item->Tipo <= TipoCurvaNivel
-                      ? ConfiguraCaracteristicasDoItemMultiGrafico(*dialogo, Item, modo, lista, RelatorioNaoVisivel)
-                      : ConfiguraCaracteristicasDoItem(*dialogo, Item, modo, lista, RelatorioNaoVisivel);
+    const int r = form_.AbreDialogoDoItem(Item, modo, lista, RelatorioNaoVisivel);
     if (r == mrCancel || RelatorioNaoVisivel) return r;
     AtualizaTituloDoItem(Item);
-    if (!documento || (JanelaPrincipal().PlanilhaEmVista())) return r;
+    if (!documento || (form_.JanelaPrincipal().PlanilhaEmVista())) return r;
 
     EscritaNoLaudo escrita(documento);
     const auto escrevendo = Troca(escritaAtual_, &escrita);
     escrita.usa(Item);
     dados_.GradeAlterada = true;
-    EditorRico* tela = JanelaPrincipal().EditorDoLaudoAtual();
+    EditorRico* tela = form_.JanelaPrincipal().EditorDoLaudoAtual();
     // Only the fit the report was written with gives its items their figures again: with none in memory, or
     // another, an item that shows figures of the model keeps the report's and takes only its new title.
     const bool figurasAtuais =
-        !itens_ || MesmasFiguras(JanelaPrincipal().OrigemDoLaudoAtual(), OrigemDasFiguras(*itens_));
+        !itens_ || MesmasFiguras(form_.JanelaPrincipal().OrigemDoLaudoAtual(), OrigemDasFiguras(*itens_));
     bool mantidas = false;
     const int revisao = documento->corpo()->revision();
     // Bookmark codes shown and the screen held still while the blocks change; undone whatever fails.
@@ -126,12 +151,12 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
         });
     } else if (r >= ResultadoAplicadoAFamilia && r <= UltimoResultadoAFamilia) {
         reescreve([&] {
-            ReescreveItensAfetados(Item, figurasAtuais, &mantidas);
+            reescreveItensAfetados(Item, figurasAtuais, &mantidas);
             if (figurasAtuais) ReescreveItensAssociados(Item);
         });
     } else if (r == ResultadoAplicadoATodos) {
         if (figurasAtuais)
-            JanelaPrincipal().ReescreveRelatorio();
+            form_.JanelaPrincipal().ReescreveRelatorio();
         else
             reescreve([&] { mantidas = reescreveSemFigurasDoModelo(Item); });
     } else {
@@ -143,18 +168,18 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
                 tela->setTextCursor(cursor);
             }
         }
-        JanelaPrincipal().RegistraAlteracao(AlteracaoConfiguracao);
+        form_.JanelaPrincipal().RegistraAlteracao(AlteracaoConfiguracao);
         return r;
     }
     // An undo must not bring back a mixture of old and new item blocks.
     documento->corpo()->clearUndoRedoStacks();
     // What the report now shows is the project's, to be saved with it as renaming or moving an item is.
-    if (documento->corpo()->revision() != revisao) JanelaPrincipal().RegistraAlteracao(AlteracaoConfiguracao);
+    if (documento->corpo()->revision() != revisao) form_.JanelaPrincipal().RegistraAlteracao(AlteracaoConfiguracao);
     if (mantidas) avisaFigurasMantidas();
     return r;
 }
 
-bool TFormConfiguraRelatorio::reescreveSemFigurasDoModelo(tItemLaudo* Item) {
+bool TListaDeItensDoRelatorio::reescreveSemFigurasDoModelo(tItemLaudo* Item) {
     QStringList presentes;
     ListaMarcadoresDeItens(*Item->Editor->Documento(), presentes);
     bool mantidas = false;
@@ -172,7 +197,7 @@ bool TFormConfiguraRelatorio::reescreveSemFigurasDoModelo(tItemLaudo* Item) {
     return mantidas;
 }
 
-void TFormConfiguraRelatorio::avisaFigurasMantidas() {
+void TListaDeItensDoRelatorio::avisaFigurasMantidas() {
     const bool descritiva = modoAtual(itens_) == ModalidadeDescritiva;
     const TSistema* s = itens_ ? itens_->Estado.Sistema() : nullptr;
     const bool semModelo = !s || s->Modelo.Coeficientes.Tamanho == 0 || !s->Modelo.Coeficientes.Valores;
@@ -205,21 +230,21 @@ void TFormConfiguraRelatorio::avisaFigurasMantidas() {
                 mtInformation, mbOK, 0);
 }
 
-void TFormConfiguraRelatorio::escreveComOEditorDe(tItemLaudo* Outro, const tItemLaudo* Item) {
+void TListaDeItensDoRelatorio::escreveComOEditorDe(tItemLaudo* Outro, const tItemLaudo* Item) {
     if (escritaAtual_)
         escritaAtual_->usa(Outro);
     else
         Outro->Editor = Item->Editor;
 }
 
-bool TFormConfiguraRelatorio::ReescreveTitulosCitados(tItemLaudo* Item) {
+bool TListaDeItensDoRelatorio::ReescreveTitulosCitados(tItemLaudo* Item) {
     if (!Item || !Item->Editor) return true;
     QStringList presentes;
     ListaMarcadoresDeItens(*Item->Editor->Documento(), presentes);
     if (presentes.isEmpty() || !presentes.contains(Item->Codigo)) return true;
-    JanelaPrincipal().IniciaProgressoNaBarraDeStatus();
-    JanelaPrincipal().MostraProgressoNaBarraDeStatus(0);
-    const auto fim = qScopeGuard([this] { JanelaPrincipal().TerminaProgressoNaBarraDeStatus(); });
+    form_.JanelaPrincipal().IniciaProgressoNaBarraDeStatus();
+    form_.JanelaPrincipal().MostraProgressoNaBarraDeStatus(0);
+    const auto fim = qScopeGuard([this] { form_.JanelaPrincipal().TerminaProgressoNaBarraDeStatus(); });
     const auto& itens = dados_.ListaDeItens();
     const int n = int(itens.size());
     try {
@@ -229,7 +254,7 @@ bool TFormConfiguraRelatorio::ReescreveTitulosCitados(tItemLaudo* Item) {
                 escreveComOEditorDe(outro, Item);
                 outro->ReescreveTitulo();
             }
-            JanelaPrincipal().MostraProgressoNaBarraDeStatus(double(i + 1) / n);
+            form_.JanelaPrincipal().MostraProgressoNaBarraDeStatus(double(i + 1) / n);
         }
     } catch (...) {
         return false;
@@ -237,7 +262,7 @@ bool TFormConfiguraRelatorio::ReescreveTitulosCitados(tItemLaudo* Item) {
     return true;
 }
 
-bool TFormConfiguraRelatorio::ReescreveItensAfetados(tItemLaudo* Item, bool FigurasAtuais, bool* Mantidas) {
+bool TListaDeItensDoRelatorio::reescreveItensAfetados(tItemLaudo* Item, bool FigurasAtuais, bool* Mantidas) {
     if (!Item || !Item->Editor) return true;
     QString familia;
     if (Item->Categoria == CategoriaGrafico || Item->Categoria == CategoriaMultiGrafico)
@@ -247,16 +272,16 @@ bool TFormConfiguraRelatorio::ReescreveItensAfetados(tItemLaudo* Item, bool Figu
     else
         familia = QStringLiteral("de textos.");
     // Without a title option shared by all, the other items' blocks did not change.
-    if (!NumeracaoIgualATodos() && !AtributosIgualATodos() && !AlinhamentoIgualATodos()) return true;
+    if (!form_.TituloIgualATodos()) return true;
     QStringList presentes;
     ListaMarcadoresDeItens(*Item->Editor->Documento(), presentes);
-    JanelaPrincipal().BloqueiaInterface();
+    form_.JanelaPrincipal().BloqueiaInterface();
     const auto& itens = dados_.ListaDeItens();
     Servicos().IniciaProgresso(QStringLiteral("Atualizando itens ") + familia, qint64(itens.size()), false);
     const auto fim = qScopeGuard([this] {
         Servicos().FinalizaProgresso();
-        JanelaPrincipal().LiberaInterface();
-        JanelaPrincipal().LimpaAvisoDaBarraDeStatus();
+        form_.JanelaPrincipal().LiberaInterface();
+        form_.JanelaPrincipal().LimpaAvisoDaBarraDeStatus();
     });
     try {
         for (int i = 0; i < int(itens.size()); ++i) {
@@ -281,7 +306,7 @@ bool TFormConfiguraRelatorio::ReescreveItensAfetados(tItemLaudo* Item, bool Figu
     return true;
 }
 
-void TFormConfiguraRelatorio::ReescreveItensAssociados(tItemLaudo* Item) {
+void TListaDeItensDoRelatorio::ReescreveItensAssociados(tItemLaudo* Item) {
     tItemLaudo* associado = nullptr;
     if (auto* m = dynamic_cast<TIL_Modelo*>(Item))
         associado = m->ItemAssociado;
