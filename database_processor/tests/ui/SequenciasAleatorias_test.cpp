@@ -103,6 +103,10 @@ std::string textoDoTotal(const std::optional<double>& v) {
     return v ? QString::number(*v, 'f', 2).toStdString() : std::string("(vazio)");
 }
 
+// The focus on a control that is neither the grid nor a record-sheet field, by the name the model gives it: the
+// page control (its tab bar takes the focus for it).
+const QString FocoNasAbas = QStringLiteral("<abas>");
+
 // A computed field's column (an equation or a corrected value): its record-sheet edit is read-only and bound to no
 // field.
 bool ehEquacao(const QString& campo) { return campo.startsWith(QLatin1String("CALC")); }
@@ -206,9 +210,9 @@ struct TModelo {
     // The equation fields by the structure (a corrected value is a real column of the grid).
     QStringList equacoes;
     // Where the focus is: the grid (or its cell's editor) as "", a record-sheet field's control by the field's
-    // name. A command from a tool button, a menu or a dialog leaves it where it was (none of them takes the focus
-    // for good). Unset where the model cannot tell it (a page switch, a move past the last field), until a click
-    // sets it; no step that depends on it is drawn meanwhile.
+    // name, the page control as FocoNasAbas. A command from a tool button, a menu or a dialog leaves it where it was
+    // (none of them takes the focus for good). Unset where the model cannot tell it (a page switch, a move past the
+    // last field), until a click sets it; no step that depends on it is drawn meanwhile.
     std::optional<QString> foco;
     // The last locate: its condition ("Quartos" above a number) and the occurrence it reached.
     std::optional<qint64> localizacao;
@@ -492,6 +496,13 @@ public:
         for (int i = 0; i < n; ++i)
             s += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(palavras[sorteia(0, 11)]);
         return {s, s};
+    }
+    // A command's shortcut pressed where the focus is, the modifiers first as on a keyboard. A key reaching the page
+    // control while it holds the focus on the grid's page hands the focus to the grid (the window gives the keys of
+    // that page to the grid).
+    void atalho(Qt::Key k, Qt::KeyboardModifiers modificadores) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w_.j.get(), k, modificadores);
+        if (m_.foco == FocoNasAbas && pagina() == pgPlanilha) m_.foco = QString();
     }
     // A command whose effect on the record is a post: what is being typed goes in first.
     void postaTudo() {
@@ -837,7 +848,7 @@ const TAcao Acoes[] = {
          const int outro = ultimo ? m.linhas.back() : m.linhas.front();
          if (outro != p.atual()) m.efetiva();
          m.atual = outro;
-         m.foco.reset();
+         m.foco = FocoNasAbas;
      }},
     {"Home, End, PageUp ou PageDown", 3,
      [](Partida& p) {
@@ -1045,8 +1056,7 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("Alt+X (recorta o registro)"));
          TModelo& m = p.m();
          const int atual = p.atual();
-         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_X,
-                         Qt::AltModifier);
+         p.atalho(Qt::Key_X, Qt::AltModifier);
          // Every field goes to the clipboard, and the record goes without a question.
          TValores copia = m.mostrado(atual);
          for (const TCampoDoModelo& c : CamposDoModelo) copia[QLatin1String(c.nome)];
@@ -1243,8 +1253,7 @@ const TAcao Acoes[] = {
     {"copia o registro", 2, [](Partida& p) { return naPlanilhaOuFichas(p) && p.atual() >= 0; },
      [](Partida& p) {
          p.anota(QStringLiteral("Alt+C (copia o registro inteiro)"));
-         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_C,
-                         Qt::AltModifier);
+         p.atalho(Qt::Key_C, Qt::AltModifier);
          p.m().guardaDigitado();
          // Every field goes with the record, the empty ones too.
          TValores copia = p.m().mostrado(p.atual());
@@ -1256,8 +1265,7 @@ const TAcao Acoes[] = {
      [](Partida& p) {
          p.anota(QStringLiteral("Shift+Alt+V (cola como novo registro)"));
          p.w().assenta();
-         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_V,
-                         Qt::ShiftModifier | Qt::AltModifier);
+         p.atalho(Qt::Key_V, Qt::ShiftModifier | Qt::AltModifier);
          p.postaTudo();
          p.m().comecaNovo(*p.m().copia);
      }},
@@ -1267,8 +1275,7 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("Alt+V (cola sobre o registro), Sim"));
          p.w().assenta();
          p.g().Respostas << mrYes;
-         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_V,
-                         Qt::AltModifier);
+         p.atalho(Qt::Key_V, Qt::AltModifier);
          p.m().guardaDigitado();
          const int atual = p.atual();
          if (atual == 0) {
@@ -1308,6 +1315,8 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("Gravar dados"));
          p.w().clica(tComandoKRQ::AcGravarDados);
          p.postaTudo();
+         // Storing closes the grid's editor, which hands the focus to the grid where the grid shows.
+         if (p.pagina() == pgPlanilha) p.m().foco = QString();
      }},
     {"fecha e abre o banco", 1, [](Partida& p) { return p.aberta(); },
      [](Partida& p) {
@@ -1361,7 +1370,11 @@ void Partida::confere() {
     const bool focoNaGrade = foco && (foco == grade || grade->isAncestorOf(foco) || foco == j().EditorDaCelulaAberto());
     QString campoDoFoco;
     if (foco && !focoNaGrade) j().FieldDoControl(foco, campoDoFoco);
-    if (m_.foco) {
+    if (m_.foco == FocoNasAbas) {
+        EXPECT_EQ(foco, j().Controles().PageControlPrincipal->tabBar())
+            << "o foco não está nas abas das páginas mas em " << (foco ? foco->metaObject()->className() : "nada")
+            << " " << (foco ? foco->objectName().toStdString() : "");
+    } else if (m_.foco) {
         if (m_.foco->isEmpty())
             EXPECT_TRUE(focoNaGrade) << "o foco não está na planilha mas em "
                                      << (foco ? foco->metaObject()->className() : "nada") << " "
