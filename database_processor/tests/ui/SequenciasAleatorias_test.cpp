@@ -104,8 +104,10 @@ std::string textoDoTotal(const std::optional<double>& v) {
 }
 
 // The focus on a control that is neither the grid nor a record-sheet field, by the name the model gives it: the
-// page control (its tab bar takes the focus for it).
+// page control (its tab bar takes the focus for it), the navigation bar's up arrow.
 const QString FocoNasAbas = QStringLiteral("<abas>");
+const QString FocoNaSetaAcima = QStringLiteral("<seta acima>");
+bool ehControleNomeado(const QString& foco) { return foco.startsWith(QLatin1Char('<')); }
 
 // A computed field's column (an equation or a corrected value): its record-sheet edit is read-only and bound to no
 // field.
@@ -551,6 +553,14 @@ public:
     }
 
 private:
+    // The control the model names where the focus is on neither the grid nor a field.
+    QWidget* controleNomeado(const QString& nome) {
+        const TControlesDoKRQ& c = j().Controles();
+        if (nome == FocoNasAbas) return c.PageControlPrincipal->tabBar();
+        if (nome == FocoNaSetaAcima) return c.SpeedButtonUp;
+        ADD_FAILURE() << "controle sem nome no modelo: " << nome.toStdString();
+        return nullptr;
+    }
     void confere();
     void confereArquivo();
 
@@ -974,9 +984,11 @@ const TAcao Acoes[] = {
          tecla(Qt::Key_Tab);
          p.m().guardaDigitado();
          if (p.pagina() == pgPlanilha) {
-             // An empty grid has no cell to move to: the focus goes on to the window's next control.
+             // An empty grid has no cell to move to: the focus goes on to the window's next control in tab order.
+             // The controls made after the grid are the hidden pages', the message line, the navigation bar's tool
+             // buttons (a tool bar's buttons take no focus) and then its up arrow.
              if (p.m().atual.value_or(-1) < 0) {
-                 p.m().foco.reset();
+                 p.m().foco = FocoNaSetaAcima;
                  return;
              }
              p.m().avancaNaGrade();
@@ -1370,10 +1382,10 @@ void Partida::confere() {
     const bool focoNaGrade = foco && (foco == grade || grade->isAncestorOf(foco) || foco == j().EditorDaCelulaAberto());
     QString campoDoFoco;
     if (foco && !focoNaGrade) j().FieldDoControl(foco, campoDoFoco);
-    if (m_.foco == FocoNasAbas) {
-        EXPECT_EQ(foco, j().Controles().PageControlPrincipal->tabBar())
-            << "o foco não está nas abas das páginas mas em " << (foco ? foco->metaObject()->className() : "nada")
-            << " " << (foco ? foco->objectName().toStdString() : "");
+    if (m_.foco && ehControleNomeado(*m_.foco)) {
+        EXPECT_EQ(foco, controleNomeado(*m_.foco)) << "o foco não está em " << m_.foco->toStdString() << " mas em "
+                                                   << (foco ? foco->metaObject()->className() : "nada") << " "
+                                                   << (foco ? foco->objectName().toStdString() : "");
     } else if (m_.foco) {
         if (m_.foco->isEmpty())
             EXPECT_TRUE(focoNaGrade) << "o foco não está na planilha mas em "
