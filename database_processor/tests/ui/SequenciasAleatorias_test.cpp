@@ -212,9 +212,10 @@ struct TModelo {
     // The equation fields by the structure (a corrected value is a real column of the grid).
     QStringList equacoes;
     // Where the focus is: the grid (or its cell's editor) as "", a record-sheet field's control by the field's
-    // name, the page control as FocoNasAbas. A command from a tool button, a menu or a dialog leaves it where it was
-    // (none of them takes the focus for good). Unset where the model cannot tell it (a page switch, a move past the
-    // last field), until a click sets it; no step that depends on it is drawn meanwhile.
+    // name, a control off the pages by the name the model gives it. A command from a tool button, a menu or a dialog
+    // leaves it where it was (none of them takes the focus for good). Unset where the model cannot tell it (a page
+    // switch from the page holding it, a move past the last field, the window's activation), until a click sets it;
+    // no step that depends on it is drawn meanwhile.
     std::optional<QString> foco;
     // The last locate: its condition ("Quartos" above a number) and the occurrence it reached.
     std::optional<qint64> localizacao;
@@ -511,9 +512,13 @@ public:
         m_.guardaDigitado();
         m_.efetiva();
     }
-    // A page switch hands the focus to whatever the toolkit finds on the new page (the record sheets' scroll box or
-    // a field, which then becomes the grid's column): the model cannot tell either until a click sets it.
+    // A page switch moves the focus only when it was on the page left, as the page control does: a control off the
+    // pages (the page control's tabs, the navigation bar's arrow) keeps it, and the grid's column stays. From the
+    // page left the toolkit hands it to a control of the new page (the grid, the record sheets' scroll box or a
+    // field, which then becomes the grid's column, the report's mode tabs): the model cannot tell which until a
+    // click sets it.
     void trocouDePagina(int nova) {
+        if (m_.foco && ehControleNomeado(*m_.foco)) return;
         m_.foco.reset();
         if (nova == pgFichas) m_.coluna.clear();
     }
