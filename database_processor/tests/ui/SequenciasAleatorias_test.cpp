@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -104,9 +105,12 @@ std::string textoDoTotal(const std::optional<double>& v) {
 }
 
 // The focus on a control that is neither the grid nor a record-sheet field, by the name the model gives it: the
-// page control (its tab bar takes the focus for it), the navigation bar's up arrow.
+// page control (its tab bar takes the focus for it), the navigation bar's up arrow, the record sheets' scroll box, the
+// report page's mode tabs.
 const QString FocoNasAbas = QStringLiteral("<abas>");
 const QString FocoNaSetaAcima = QStringLiteral("<seta acima>");
+const QString FocoNaAreaDasFichas = QStringLiteral("<área das fichas>");
+const QString FocoNoModoDoRelatorio = QStringLiteral("<modo do relatório>");
 bool ehControleNomeado(const QString& foco) { return foco.startsWith(QLatin1Char('<')); }
 
 // A computed field's column (an equation or a corrected value): its record-sheet edit is read-only and bound to no
@@ -217,6 +221,9 @@ struct TModelo {
     // switch from the page holding it, a move past the last field, the window's activation), until a click sets it;
     // no step that depends on it is drawn meanwhile.
     std::optional<QString> foco;
+    // The control that last held the focus on the record sheets' page, which the page control gives it back to when
+    // the page shows again; unset where the model lost track of it or its control is gone.
+    std::optional<QString> focoDasFichas;
     // The last locate: its condition ("Quartos" above a number) and the occurrence it reached.
     std::optional<qint64> localizacao;
     int ocorrencia = 0;
@@ -517,10 +524,34 @@ public:
     // page left the toolkit hands it to a control of the new page (the grid, the record sheets' scroll box or a
     // field, which then becomes the grid's column, the report's mode tabs): the model cannot tell which until a
     // click sets it.
-    void trocouDePagina(int nova) {
-        if (m_.foco && ehControleNomeado(*m_.foco)) return;
+    void trocouDePagina(int antiga, int nova) {
+        if (m_.foco && paginaDoFoco(*m_.foco) < 0) return;
+        // Coming from the page that held it, the focus goes to the control that last held it on the record sheets,
+        // and on the report's page to its first control, the mode tabs (the model takes the focus to no other).
+        const bool daPaginaDeixada = m_.foco && paginaDoFoco(*m_.foco) == antiga;
+        if (daPaginaDeixada && nova == pgRelatorio) {
+            m_.foco = FocoNoModoDoRelatorio;
+            return;
+        }
+        if (daPaginaDeixada && nova == pgFichas && m_.focoDasFichas) {
+            m_.foco = m_.focoDasFichas;
+            if (!ehControleNomeado(*m_.foco) && !ehEquacao(*m_.foco)) m_.colunaDaFicha(*m_.foco);
+            return;
+        }
         m_.foco.reset();
         if (nova == pgFichas) m_.coluna.clear();
+    }
+    // The page a control the focus may be on lies on (-1: none of them).
+    int paginaDoFoco(const QString& foco) const {
+        if (foco.isEmpty()) return pgPlanilha;
+        if (foco == FocoNaAreaDasFichas || m_.ordemDaFicha.contains(foco)) return pgFichas;
+        if (foco == FocoNoModoDoRelatorio) return pgRelatorio;
+        return -1;
+    }
+    // Where the focus is, once a step is over, on the record sheets' page.
+    void lembraFocoDasFichas() {
+        if (aberta() && pagina() == pgFichas && (!m_.foco || paginaDoFoco(*m_.foco) == pgFichas))
+            m_.focoDasFichas = m_.foco;
     }
     // Tab, or Enter in an edit, on a record sheet: the focus goes to the next control in tab order. Entering a
     // field's control posts a record being inserted and makes the field the grid's column (an equation's read-only
@@ -563,6 +594,8 @@ private:
         const TControlesDoKRQ& c = j().Controles();
         if (nome == FocoNasAbas) return c.PageControlPrincipal->tabBar();
         if (nome == FocoNaSetaAcima) return c.SpeedButtonUp;
+        if (nome == FocoNaAreaDasFichas) return c.SBAreaDeTrabalho;
+        if (nome == FocoNoModoDoRelatorio) return c.AbaRelatorio->Controles().TabControlModoRelatorio;
         ADD_FAILURE() << "controle sem nome no modelo: " << nome.toStdString();
         return nullptr;
     }
@@ -1032,23 +1065,26 @@ const TAcao Acoes[] = {
     {"mostra as fichas", 3, [](Partida& p) { return p.aberta() && p.pagina() != pgFichas; },
      [](Partida& p) {
          p.anota(QStringLiteral("página das fichas"));
+         const int antiga = p.pagina();
          p.w().pagina(pgFichas);
          p.postaTudo();
-         p.trocouDePagina(pgFichas);
+         p.trocouDePagina(antiga, pgFichas);
      }},
     {"mostra a planilha", 4, [](Partida& p) { return p.aberta() && p.pagina() != pgPlanilha; },
      [](Partida& p) {
          p.anota(QStringLiteral("página da planilha"));
+         const int antiga = p.pagina();
          p.w().pagina(pgPlanilha);
          p.postaTudo();
-         p.trocouDePagina(pgPlanilha);
+         p.trocouDePagina(antiga, pgPlanilha);
      }},
     {"mostra o relatório", 1, [](Partida& p) { return p.aberta() && p.pagina() != pgRelatorio; },
      [](Partida& p) {
          p.anota(QStringLiteral("página do relatório"));
+         const int antiga = p.pagina();
          p.w().pagina(pgRelatorio);
          p.postaTudo();
-         p.trocouDePagina(pgRelatorio);
+         p.trocouDePagina(antiga, pgRelatorio);
      }},
     {"registro novo", 2, naPlanilhaOuFichas,
      [](Partida& p) {
@@ -1357,6 +1393,8 @@ const TAcao Acoes[] = {
          m.atual = m.linhas.empty() ? -1 : m.linhas.front();
          m.coluna = m.colunas.front();
          m.foco.reset();
+         // The record sheets' controls are made again: the one their page kept the focus on is gone.
+         m.focoDasFichas.reset();
          m.localizacao.reset();
      }},
 };
@@ -1549,6 +1587,7 @@ void Partida::joga(int passos) {
         }
         acao->faz(*this);
         if (::testing::Test::HasFatalFailure()) break;
+        lembraFocoDasFichas();
         EXPECT_TRUE(g_.Roteiros.isEmpty()) << "uma janela esperada não se abriu";
         g_.Roteiros.clear();
         g_.Respostas.clear();
