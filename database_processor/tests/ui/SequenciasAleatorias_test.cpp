@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -102,6 +103,15 @@ bool mesmoTotal(const QString& mostrado, const std::optional<double>& previsto) 
 std::string textoDoTotal(const std::optional<double>& v) {
     return v ? QString::number(*v, 'f', 2).toStdString() : std::string("(vazio)");
 }
+
+// The focus on a control that is neither the grid nor a record-sheet field, by the name the model gives it: the
+// page control (its tab bar takes the focus for it), the navigation bar's up arrow, the record sheets' scroll box, the
+// report page's mode tabs.
+const QString FocoNasAbas = QStringLiteral("<abas>");
+const QString FocoNaSetaAcima = QStringLiteral("<seta acima>");
+const QString FocoNaAreaDasFichas = QStringLiteral("<área das fichas>");
+const QString FocoNoModoDoRelatorio = QStringLiteral("<modo do relatório>");
+bool ehControleNomeado(const QString& foco) { return foco.startsWith(QLatin1Char('<')); }
 
 // A computed field's column (an equation or a corrected value): its record-sheet edit is read-only and bound to no
 // field.
@@ -206,10 +216,14 @@ struct TModelo {
     // The equation fields by the structure (a corrected value is a real column of the grid).
     QStringList equacoes;
     // Where the focus is: the grid (or its cell's editor) as "", a record-sheet field's control by the field's
-    // name. A command from a tool button, a menu or a dialog leaves it where it was (none of them takes the focus
-    // for good). Unset where the model cannot tell it (a page switch, a move past the last field), until a click
-    // sets it; no step that depends on it is drawn meanwhile.
+    // name, a control off the pages by the name the model gives it. A command from a tool button, a menu or a dialog
+    // leaves it where it was (none of them takes the focus for good). Unset where the model cannot tell it (a page
+    // switch from the page holding it, a move past the last field, the window's activation), until a click sets it;
+    // no step that depends on it is drawn meanwhile.
     std::optional<QString> foco;
+    // The control that last held the focus on the record sheets' page, which the page control gives it back to when
+    // the page shows again; unset where the model lost track of it or its control is gone.
+    std::optional<QString> focoDasFichas;
     // The last locate: its condition ("Quartos" above a number) and the occurrence it reached.
     std::optional<qint64> localizacao;
     int ocorrencia = 0;
@@ -493,16 +507,51 @@ public:
             s += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(palavras[sorteia(0, 11)]);
         return {s, s};
     }
+    // A command's shortcut pressed where the focus is, the modifiers first as on a keyboard. A key reaching the page
+    // control while it holds the focus on the grid's page hands the focus to the grid (the window gives the keys of
+    // that page to the grid).
+    void atalho(Qt::Key k, Qt::KeyboardModifiers modificadores) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w_.j.get(), k, modificadores);
+        if (m_.foco == FocoNasAbas && pagina() == pgPlanilha) m_.foco = QString();
+    }
     // A command whose effect on the record is a post: what is being typed goes in first.
     void postaTudo() {
         m_.guardaDigitado();
         m_.efetiva();
     }
-    // A page switch hands the focus to whatever the toolkit finds on the new page (the record sheets' scroll box or
-    // a field, which then becomes the grid's column): the model cannot tell either until a click sets it.
-    void trocouDePagina(int nova) {
+    // A page switch moves the focus only when it was on the page left, as the page control does: a control off the
+    // pages (the page control's tabs, the navigation bar's arrow) keeps it, and the grid's column stays. From the
+    // page left the toolkit hands it to a control of the new page (the grid, the record sheets' scroll box or a
+    // field, which then becomes the grid's column, the report's mode tabs): the model cannot tell which until a
+    // click sets it.
+    void trocouDePagina(int antiga, int nova) {
+        if (m_.foco && paginaDoFoco(*m_.foco) < 0) return;
+        // Coming from the page that held it, the focus goes to the control that last held it on the record sheets,
+        // and on the report's page to its first control, the mode tabs (the model takes the focus to no other).
+        const bool daPaginaDeixada = m_.foco && paginaDoFoco(*m_.foco) == antiga;
+        if (daPaginaDeixada && nova == pgRelatorio) {
+            m_.foco = FocoNoModoDoRelatorio;
+            return;
+        }
+        if (daPaginaDeixada && nova == pgFichas && m_.focoDasFichas) {
+            m_.foco = m_.focoDasFichas;
+            if (!ehControleNomeado(*m_.foco) && !ehEquacao(*m_.foco)) m_.colunaDaFicha(*m_.foco);
+            return;
+        }
         m_.foco.reset();
         if (nova == pgFichas) m_.coluna.clear();
+    }
+    // The page a control the focus may be on lies on (-1: none of them).
+    int paginaDoFoco(const QString& foco) const {
+        if (foco.isEmpty()) return pgPlanilha;
+        if (foco == FocoNaAreaDasFichas || m_.ordemDaFicha.contains(foco)) return pgFichas;
+        if (foco == FocoNoModoDoRelatorio) return pgRelatorio;
+        return -1;
+    }
+    // Where the focus is, once a step is over, on the record sheets' page.
+    void lembraFocoDasFichas() {
+        if (aberta() && pagina() == pgFichas && (!m_.foco || paginaDoFoco(*m_.foco) == pgFichas))
+            m_.focoDasFichas = m_.foco;
     }
     // Tab, or Enter in an edit, on a record sheet: the focus goes to the next control in tab order. Entering a
     // field's control posts a record being inserted and makes the field the grid's column (an equation's read-only
@@ -540,6 +589,16 @@ public:
     }
 
 private:
+    // The control the model names where the focus is on neither the grid nor a field.
+    QWidget* controleNomeado(const QString& nome) {
+        const TControlesDoKRQ& c = j().Controles();
+        if (nome == FocoNasAbas) return c.PageControlPrincipal->tabBar();
+        if (nome == FocoNaSetaAcima) return c.SpeedButtonUp;
+        if (nome == FocoNaAreaDasFichas) return c.SBAreaDeTrabalho;
+        if (nome == FocoNoModoDoRelatorio) return c.AbaRelatorio->Controles().TabControlModoRelatorio;
+        ADD_FAILURE() << "controle sem nome no modelo: " << nome.toStdString();
+        return nullptr;
+    }
     void confere();
     void confereArquivo();
 
@@ -837,7 +896,7 @@ const TAcao Acoes[] = {
          const int outro = ultimo ? m.linhas.back() : m.linhas.front();
          if (outro != p.atual()) m.efetiva();
          m.atual = outro;
-         m.foco.reset();
+         m.foco = FocoNasAbas;
      }},
     {"Home, End, PageUp ou PageDown", 3,
      [](Partida& p) {
@@ -963,9 +1022,11 @@ const TAcao Acoes[] = {
          tecla(Qt::Key_Tab);
          p.m().guardaDigitado();
          if (p.pagina() == pgPlanilha) {
-             // An empty grid has no cell to move to: the focus goes on to the window's next control.
+             // An empty grid has no cell to move to: the focus goes on to the window's next control in tab order.
+             // The controls made after the grid are the hidden pages', the message line, the navigation bar's tool
+             // buttons (a tool bar's buttons take no focus) and then its up arrow.
              if (p.m().atual.value_or(-1) < 0) {
-                 p.m().foco.reset();
+                 p.m().foco = FocoNaSetaAcima;
                  return;
              }
              p.m().avancaNaGrade();
@@ -1004,23 +1065,26 @@ const TAcao Acoes[] = {
     {"mostra as fichas", 3, [](Partida& p) { return p.aberta() && p.pagina() != pgFichas; },
      [](Partida& p) {
          p.anota(QStringLiteral("página das fichas"));
+         const int antiga = p.pagina();
          p.w().pagina(pgFichas);
          p.postaTudo();
-         p.trocouDePagina(pgFichas);
+         p.trocouDePagina(antiga, pgFichas);
      }},
     {"mostra a planilha", 4, [](Partida& p) { return p.aberta() && p.pagina() != pgPlanilha; },
      [](Partida& p) {
          p.anota(QStringLiteral("página da planilha"));
+         const int antiga = p.pagina();
          p.w().pagina(pgPlanilha);
          p.postaTudo();
-         p.trocouDePagina(pgPlanilha);
+         p.trocouDePagina(antiga, pgPlanilha);
      }},
     {"mostra o relatório", 1, [](Partida& p) { return p.aberta() && p.pagina() != pgRelatorio; },
      [](Partida& p) {
          p.anota(QStringLiteral("página do relatório"));
+         const int antiga = p.pagina();
          p.w().pagina(pgRelatorio);
          p.postaTudo();
-         p.trocouDePagina(pgRelatorio);
+         p.trocouDePagina(antiga, pgRelatorio);
      }},
     {"registro novo", 2, naPlanilhaOuFichas,
      [](Partida& p) {
@@ -1045,8 +1109,7 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("Alt+X (recorta o registro)"));
          TModelo& m = p.m();
          const int atual = p.atual();
-         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_X,
-                         Qt::AltModifier);
+         p.atalho(Qt::Key_X, Qt::AltModifier);
          // Every field goes to the clipboard, and the record goes without a question.
          TValores copia = m.mostrado(atual);
          for (const TCampoDoModelo& c : CamposDoModelo) copia[QLatin1String(c.nome)];
@@ -1243,8 +1306,7 @@ const TAcao Acoes[] = {
     {"copia o registro", 2, [](Partida& p) { return naPlanilhaOuFichas(p) && p.atual() >= 0; },
      [](Partida& p) {
          p.anota(QStringLiteral("Alt+C (copia o registro inteiro)"));
-         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_C,
-                         Qt::AltModifier);
+         p.atalho(Qt::Key_C, Qt::AltModifier);
          p.m().guardaDigitado();
          // Every field goes with the record, the empty ones too.
          TValores copia = p.m().mostrado(p.atual());
@@ -1256,8 +1318,7 @@ const TAcao Acoes[] = {
      [](Partida& p) {
          p.anota(QStringLiteral("Shift+Alt+V (cola como novo registro)"));
          p.w().assenta();
-         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_V,
-                         Qt::ShiftModifier | Qt::AltModifier);
+         p.atalho(Qt::Key_V, Qt::ShiftModifier | Qt::AltModifier);
          p.postaTudo();
          p.m().comecaNovo(*p.m().copia);
      }},
@@ -1267,8 +1328,7 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("Alt+V (cola sobre o registro), Sim"));
          p.w().assenta();
          p.g().Respostas << mrYes;
-         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p.w().j.get(), Qt::Key_V,
-                         Qt::AltModifier);
+         p.atalho(Qt::Key_V, Qt::AltModifier);
          p.m().guardaDigitado();
          const int atual = p.atual();
          if (atual == 0) {
@@ -1308,6 +1368,8 @@ const TAcao Acoes[] = {
          p.anota(QStringLiteral("Gravar dados"));
          p.w().clica(tComandoKRQ::AcGravarDados);
          p.postaTudo();
+         // Storing closes the grid's editor, which hands the focus to the grid where the grid shows.
+         if (p.pagina() == pgPlanilha) p.m().foco = QString();
      }},
     {"fecha e abre o banco", 1, [](Partida& p) { return p.aberta(); },
      [](Partida& p) {
@@ -1331,6 +1393,8 @@ const TAcao Acoes[] = {
          m.atual = m.linhas.empty() ? -1 : m.linhas.front();
          m.coluna = m.colunas.front();
          m.foco.reset();
+         // The record sheets' controls are made again: the one their page kept the focus on is gone.
+         m.focoDasFichas.reset();
          m.localizacao.reset();
      }},
 };
@@ -1361,7 +1425,11 @@ void Partida::confere() {
     const bool focoNaGrade = foco && (foco == grade || grade->isAncestorOf(foco) || foco == j().EditorDaCelulaAberto());
     QString campoDoFoco;
     if (foco && !focoNaGrade) j().FieldDoControl(foco, campoDoFoco);
-    if (m_.foco) {
+    if (m_.foco && ehControleNomeado(*m_.foco)) {
+        EXPECT_EQ(foco, controleNomeado(*m_.foco)) << "o foco não está em " << m_.foco->toStdString() << " mas em "
+                                                   << (foco ? foco->metaObject()->className() : "nada") << " "
+                                                   << (foco ? foco->objectName().toStdString() : "");
+    } else if (m_.foco) {
         if (m_.foco->isEmpty())
             EXPECT_TRUE(focoNaGrade) << "o foco não está na planilha mas em "
                                      << (foco ? foco->metaObject()->className() : "nada") << " "
@@ -1519,6 +1587,7 @@ void Partida::joga(int passos) {
         }
         acao->faz(*this);
         if (::testing::Test::HasFatalFailure()) break;
+        lembraFocoDasFichas();
         EXPECT_TRUE(g_.Roteiros.isEmpty()) << "uma janela esperada não se abriu";
         g_.Roteiros.clear();
         g_.Respostas.clear();
