@@ -2,10 +2,12 @@
 
 #include "base/core/Fonte.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 namespace {
 constexpr int32_t EstiloNegritoBit = 1, EstiloItalicoBit = 2, EstiloSublinhadoBit = 512, EstiloRiscadoBit = 1024;
@@ -15,6 +17,8 @@ TEditorLaudo::TEditorLaudo(DocumentoRico* Documento) : doc_(Documento), cursor_(
     atributos_ = Documento->formatoPadrao();
     atributos_.setForeground(QColor(Qt::black));
 }
+
+TEditorLaudo::~TEditorLaudo() { retomaDisposicao(); }
 
 QString TEditorLaudo::NomeFonte() const {
     const QStringList f = atributos_.fontFamilies().toStringList();
@@ -229,14 +233,53 @@ bool TEditorLaudo::SaiDoMarcador(const QString& Nome) {
     return true;
 }
 
+// --- layout while writing
+
+void TEditorLaudo::suspendeDisposicao() {
+    QTextDocument* d = doc_->corpo();
+    // A writer already holding the layout of this body (another editor on it) gives it back itself.
+    if (suspendeuDisposicao_ || !d->isLayoutEnabled()) return;
+    suspendeuDisposicao_ = true;
+    fimDoEscrito_ = -1;
+    // The document still tells every change (bookmarks follow them); the end of what changed is kept, in the
+    // positions of the text as it now stands, to be laid out again when the writing ends.
+    mudancas_ = QObject::connect(d, &QTextDocument::contentsChange, d, [this](int Pos, int Removidos, int Inseridos) {
+        if (fimDoEscrito_ < 0 || Pos > fimDoEscrito_ || Pos + Removidos >= fimDoEscrito_)
+            fimDoEscrito_ = std::max(fimDoEscrito_ + Inseridos - Removidos, Pos + Inseridos);
+        else
+            fimDoEscrito_ += Inseridos - Removidos;
+    });
+    d->setLayoutEnabled(false);
+}
+
+void TEditorLaudo::retomaDisposicao() {
+    if (!suspendeuDisposicao_) return;
+    suspendeuDisposicao_ = false;
+    QObject::disconnect(mudancas_);
+    QTextDocument* d = doc_->corpo();
+    QAbstractTextDocumentLayout* layout = d->documentLayout();
+    {
+        // Given back, the layout starts again from the top a piece at a time, and would tell a view the size of its
+        // first piece: the text is laid out at once as far as the last text written, as the edits themselves had
+        // it laid out, before anyone is told; the rest follows while events run, as after a zoom.
+        const QSignalBlocker quieto(layout);
+        d->setLayoutEnabled(true);
+        if (fimDoEscrito_ >= 0) {
+            const QTextBlock b = d->findBlock(std::min(fimDoEscrito_, d->characterCount() - 1));
+            if (b.isValid()) layout->blockBoundingRect(b);
+        }
+    }
+    emit layout->update();
+}
+
 void AtivaMarcadores(TEditorLaudo* Editor) {
     if (!Editor) return;
-    ++Editor->AtualizacaoSuspensa;
+    if (Editor->AtualizacaoSuspensa++ == 0) Editor->suspendeDisposicao();
     Editor->MostraMarcadores = true;
 }
 
 void DesativaMarcadores(TEditorLaudo* Editor) {
     if (!Editor) return;
     Editor->MostraMarcadores = false;
-    if (Editor->AtualizacaoSuspensa > 0) --Editor->AtualizacaoSuspensa;
+    if (Editor->AtualizacaoSuspensa > 0 && --Editor->AtualizacaoSuspensa == 0) Editor->retomaDisposicao();
 }

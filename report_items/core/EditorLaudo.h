@@ -6,6 +6,7 @@
 #include "platform/richtext/DocumentoRico.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -18,6 +19,9 @@ inline constexpr TCor SemCorDeFundo = 16777215;
 class TEditorLaudo {
 public:
     explicit TEditorLaudo(DocumentoRico* Documento);
+    ~TEditorLaudo();
+    TEditorLaudo(const TEditorLaudo&) = delete;
+    TEditorLaudo& operator=(const TEditorLaudo&) = delete;
 
     DocumentoRico* Documento() const { return doc_; }
     QTextCursor& Cursor() { return cursor_; }
@@ -88,6 +92,16 @@ private:
     DocumentoRico* doc_;
     QTextCursor cursor_;
     QTextCharFormat atributos_;
+    // While a report is written the body is not laid out: a body shown in pages lays every paragraph and table
+    // after an edit out again at each edit, so that writing an item cost as many layouts of the rest of the report
+    // as it made edits. The layout comes back once, when the writing ends, as far as the last text written.
+    bool suspendeuDisposicao_ = false;
+    int fimDoEscrito_ = -1;
+    QMetaObject::Connection mudancas_;
+    void suspendeDisposicao();
+    void retomaDisposicao();
+    friend void AtivaMarcadores(TEditorLaudo* Editor);
+    friend void DesativaMarcadores(TEditorLaudo* Editor);
 };
 
 // Suspends screen updates and shows bookmark codes while a report is written; DesativaMarcadores undoes it.
