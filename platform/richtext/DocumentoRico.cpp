@@ -81,6 +81,12 @@ void DocumentoRico::limpa() {
         corpo_->rootFrame()->setFrameFormat(quadro);
         corpo_->setUndoRedoEnabled(desfazer);
     }
+    // A report's writer keeps the body's layout off while it writes; emptied, the body is still laid out once, so
+    // that a view shows it emptied and goes back to its top, as it does when every edit is laid out.
+    if (!corpo_->isLayoutEnabled()) {
+        corpo_->setLayoutEnabled(true);
+        corpo_->setLayoutEnabled(false);
+    }
 }
 
 namespace {

@@ -1,9 +1,12 @@
 // A report written into a body laid out in pages, as the report window shows it: the layout is not asked to lay the
 // text out at every edit, and once the writing ends it stands as a layout of the finished text would.
 #include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/EditorLaudo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -96,4 +99,33 @@ TEST(EscritaNaPagina, EscritoresAninhadosDevolvemADisposicao) {
         escreveItem(fora);
     }
     EXPECT_TRUE(doc.corpo()->isLayoutEnabled());
+}
+
+// A report written again from its start empties the body first: a view showing it in pages, scrolled down, saw it
+// emptied and stands at the top of the new report, whether or not the body was laid out at every edit.
+TEST(EscritaNaPagina, ReescritoDoInicioAVistaVoltaAoTopo) {
+    for (const bool suspensa : {false, true}) {
+        SCOPED_TRACE(suspensa ? "layout held while writing" : "layout at every edit");
+        DocumentoRico doc;
+        preparaCorpo(doc);
+        EditorRico vista;
+        vista.defineDocumento(&doc);
+        vista.defineVistaDePagina(true);
+        vista.resize(500, 300);
+        vista.show();
+        QCoreApplication::processEvents();
+        QScrollBar* barra = vista.verticalScrollBar();
+        barra->setValue(barra->maximum());
+        ASSERT_GT(barra->value(), 0);
+
+        TEditorLaudo editor(&doc);
+        if (suspensa) AtivaMarcadores(&editor);
+        doc.limpa();
+        editor.Cursor() = QTextCursor(doc.corpo());
+        for (int i = 0; i < 150; ++i) editor.Escreve(QStringLiteral("Linha %1 do laudo novo\r").arg(i));
+        if (suspensa) DesativaMarcadores(&editor);
+        QCoreApplication::processEvents();
+        EXPECT_GT(barra->maximum(), 0);
+        EXPECT_EQ(barra->value(), 0);
+    }
 }
