@@ -237,10 +237,6 @@ public:
         SoParaTestes<Chave>(*this);
         formActivate();
     }
-    template <class Chave = TChaveDosTestes> void AbreBancoDeDados(const QString& nome) {
-        SoParaTestes<Chave>(*this);
-        abreBancoDeDados(nome);
-    }
     template <class Chave = TChaveDosTestes> void ActionListMainBDUpdate() {
         SoParaTestes<Chave>(*this);
         actionListMainBDUpdate();

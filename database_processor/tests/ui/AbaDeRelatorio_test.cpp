@@ -177,7 +177,7 @@ TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     TAbaDeRelatorio& aba = *j.Controles().AbaRelatorio;
     EXPECT_TRUE(TabelasDe(aba.Documento()).isEmpty()); // not written while hidden
 
-    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
+    krqteste::MostraPagina(j, j.Controles().TabRelatorio);
     EXPECT_EQ(TabelasDe(aba.Documento()).size(), 3); // one card per record
     EXPECT_TRUE(j.RelatorioEmDia());
     j.ActionListMainBDUpdate();
@@ -205,12 +205,12 @@ TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 1);
 
     // On another page a stale report waits until it is shown.
-    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabPlanilha);
+    krqteste::MostraPagina(j, j.Controles().TabPlanilha);
     j.InvalidaRelatorio();
     j.ActionListMainBDUpdate();
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 1);
     EXPECT_FALSE(krqteste::AcaoDoComando(j, tComandoKRQ::ActLocalizaTexto)->isVisible());
-    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
+    krqteste::MostraPagina(j, j.Controles().TabRelatorio);
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 2);
 
     // Zoom from the main menu shows in the page's box (the idle cycle shows the menu on this page).
@@ -228,7 +228,7 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
+    krqteste::MostraPagina(j, j.Controles().TabRelatorio);
     auto procura = [&](const QString& texto) {
         g.Roteiros << RoteiroDe<TDlgLocalizaTexto>([texto](TDlgLocalizaTexto& d) {
             d.Controles().EditTextoALocalizar->setText(texto);
@@ -268,7 +268,7 @@ TEST_F(AbaDeRelatorio, JanelaSaiComAPaginaEAsFichas) {
     j->show();
     j->FormActivate();
     ASSERT_TRUE(j->TabelaAberta());
-    j->Controles().PageControlPrincipal->setCurrentWidget(j->Controles().TabRelatorio);
+    krqteste::MostraPagina(*j, j->Controles().TabRelatorio);
     ASSERT_NE(j->Controles().AbaRelatorio, nullptr);
     const QPointer<TAbaDeRelatorio> aba = j->Controles().AbaRelatorio;
     j.reset();
@@ -283,7 +283,7 @@ TEST_F(AbaDeRelatorio, NaJanelaCaixaDoNumeroEhAPagina) {
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     ASSERT_TRUE(LocalizaNumero(j.Dados(), 3));
-    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
+    krqteste::MostraPagina(j, j.Controles().TabRelatorio);
     j.ActionListMainBDUpdate();
     EXPECT_EQ(j.Controles().EditINumControle->text(), QStringLiteral("1"));
     const int registro = NumeroDoRegistroAtual(j.Dados());

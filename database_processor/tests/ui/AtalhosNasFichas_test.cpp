@@ -6,6 +6,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/core/ContextoDoKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "database_processor/ui/TFormKRQ.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ TEST(AtalhosNasFichas, NovaFichaPeloTecladoNoMemo) {
             j.show();
             j.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
-            j.Controles().PageControlPrincipal->setCurrentIndex(pgFichas);
+            MostraPagina(j, pgFichas);
             QApplication::processEvents();
             auto* memo = qobject_cast<TInputMemo*>(j.ControldoField(QStringLiteral("MEMO0005")));
             auto* endereco = qobject_cast<QLineEdit*>(j.ControldoField(QStringLiteral("ALFA0000")));

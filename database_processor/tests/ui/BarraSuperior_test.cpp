@@ -52,7 +52,7 @@ struct JanelaAberta {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
     void pagina(int p) {
-        j.Controles().PageControlPrincipal->setCurrentIndex(p);
+        krqteste::MostraPagina(j, p);
         assenta();
     }
     QToolButton* botao(const char* nome) { return j.findChild<QToolButton*>(QLatin1String(nome)); }
@@ -146,7 +146,7 @@ TEST(BarraSuperior, ExportacaoDoRelatorioSegueOModo) {
     } casos[] = {{1, C::ActExportaFichasWord}, {0, C::ActExportaTabelaWord}, {1, C::ActExportaFichasWord}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.modo);
-        w.j.Controles().AbaRelatorio->Controles().TabControlModoRelatorio->setCurrentIndex(c.modo);
+        krqteste::MostraPagina(*w.j.Controles().AbaRelatorio->Controles().TabControlModoRelatorio, c.modo);
         w.assenta();
         EXPECT_EQ(b->defaultAction(), krqteste::AcaoDoComando(w.j, c.comando));
         EXPECT_EQ(b->actions().size(), 1);

@@ -52,8 +52,10 @@ struct Janela {
     TContextoDoKRQ contexto;
     TFormKRQ j{contexto, QStringList{}};
     Janela() {
-        j.AbreBancoDeDados(QStringLiteral("Ficha"));
+        AbrePelaSelecao(j, g, QStringLiteral("Ficha"));
         EXPECT_TRUE(j.TabelaAberta());
+        // The tests count the dialogs of the commands they give, not the opening's.
+        g.JanelasModais = 0;
     }
     TDBPlanilhaDados& d() { return j.Controles().GridDados->Dados(); }
     int coluna(const QString& campo) { return d().IndiceDoCampo(campo); }
@@ -386,7 +388,7 @@ TEST(ColunasDaPlanilha, MargensDaGrade) {
     EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGTP", 0), w.j.Controles().PanelMargemAcima->height());
 
     // The record sheets' margin, on their page: "Retirar" sets the smallest; centring an empty sheet does nothing.
-    w.j.Controles().PageControlPrincipal->setCurrentWidget(w.j.Controles().TabFichas);
+    MostraPagina(w.j, w.j.Controles().TabFichas);
     QWidget* fichas = w.j.Controles().ScrollBoxMargemFichas;
     QTest::mouseDClick(fichas, Qt::LeftButton);
     if (fichas->width() == 2) QTest::mouseDClick(fichas, Qt::LeftButton);
@@ -428,8 +430,8 @@ TEST(ColunasDaPlanilha, FontesDasFichasLigaEDesliga) {
     Janela w;
     const QColor fundo = w.d().CorFundo, cor = w.d().Color;
     // The report written by showing its page.
-    w.j.Controles().PageControlPrincipal->setCurrentWidget(w.j.Controles().TabRelatorio);
-    w.j.Controles().PageControlPrincipal->setCurrentWidget(w.j.Controles().TabPlanilha);
+    MostraPagina(w.j, w.j.Controles().TabRelatorio);
+    MostraPagina(w.j, w.j.Controles().TabPlanilha);
     ASSERT_TRUE(w.j.RelatorioEmDia());
     Executa(w.j, tComandoKRQ::ActUsarFontesNaPlanilha);
     EXPECT_TRUE(w.d().UsarFormatoEspecial);

@@ -2,7 +2,10 @@
 // The processor window's commands as its user reaches them: a shown button that runs the command is clicked, else
 // the command's entry is taken from a menu the user can open (the main menu, a shown button's drop-down, the
 // pop-up menu of a shown part). A command that no shown button and no such menu offers fails the test that runs
-// it, so that a test cannot pass on a command the user has no way to give.
+// it, so that a test cannot pass on a command the user has no way to give. Pages are shown by a click on their tab
+// and databases opened through the open command's selection dialog, on the same terms.
+#include "base/ui/ServicosJanelas.h"
+#include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_processor/core/ComandosDoKRQ.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
@@ -10,14 +13,19 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionToolButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <memory>
 #include <utility>
 
 namespace krqteste {
@@ -135,6 +143,83 @@ inline void ExecutaPeloMenuDaGrade(TFormKRQ& j, tComandoKRQ c) {
         return;
     }
     item->trigger();
+}
+
+// Shows a page as the user does: a click on its tab. A tab he cannot click (its bar not shown, the tab hidden or
+// disabled) fails the test, and the page shown stays as it was.
+inline void MostraPagina(QTabBar& abas, int indice) {
+    if (indice < 0 || indice >= abas.count()) {
+        ADD_FAILURE() << "não há aba " << indice;
+        return;
+    }
+    const std::string aba = abas.tabText(indice).trimmed().toStdString();
+    if (!abas.isVisibleTo(abas.window()) || !abas.isTabVisible(indice)) {
+        ADD_FAILURE() << "a aba \"" << aba << "\" não está à vista";
+        return;
+    }
+    if (!abas.isEnabled() || !abas.isTabEnabled(indice)) {
+        ADD_FAILURE() << "a aba \"" << aba << "\" está desabilitada";
+        return;
+    }
+    QTest::mouseClick(&abas, Qt::LeftButton, {}, abas.tabRect(indice).center());
+    EXPECT_EQ(abas.currentIndex(), indice) << "o clique na aba \"" << aba << "\" não mostrou a página";
+}
+
+inline void MostraPagina(QTabWidget& paginas, int indice) { MostraPagina(*paginas.tabBar(), indice); }
+
+inline void MostraPagina(QTabWidget& paginas, const QWidget* pagina) {
+    const int indice = paginas.indexOf(pagina);
+    if (indice < 0) {
+        ADD_FAILURE() << "a página não está entre as abas";
+        return;
+    }
+    MostraPagina(paginas, indice);
+}
+
+// One of the window's pages (pgPlanilha, pgFichas, pgRelatorio).
+inline void MostraPagina(TFormKRQ& j, int pagina) { MostraPagina(*j.Controles().PageControlPrincipal, pagina); }
+
+inline void MostraPagina(TFormKRQ& j, const QWidget* pagina) {
+    MostraPagina(*j.Controles().PageControlPrincipal, pagina);
+}
+
+// The selection dialog answered as the user answers it: the database's name clicked in the list of databases,
+// then the open button. A name the list does not hold, or an open button out of reach, fails the test and the
+// dialog is left unanswered.
+inline std::function<void(QDialog&)> EscolheNaSelecao(const QString& nome, std::shared_ptr<bool> mostrada = {}) {
+    return RoteiroDe<TDlgSelecionarBancoDeDados>([nome, mostrada](TDlgSelecionarBancoDeDados& d) {
+        if (mostrada) *mostrada = true;
+        QListWidget& lista = *d.Controles().ListaNomesBancosDeDados;
+        const QList<QListWidgetItem*> itens = lista.findItems(nome, Qt::MatchExactly);
+        if (itens.size() != 1) {
+            ADD_FAILURE() << "a seleção não lista o banco de dados " << nome.toStdString();
+            return;
+        }
+        lista.scrollToItem(itens[0]);
+        QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, lista.visualItemRect(itens[0]).center());
+        QPushButton* abrir = nullptr;
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == d.Controles().ActAbreBD->text() && b->isVisible() && b->isEnabled()) abrir = b;
+        if (!abrir) {
+            ADD_FAILURE() << "a seleção não oferece o botão de abrir para " << nome.toStdString();
+            return;
+        }
+        QTest::mouseClick(abrir, Qt::LeftButton);
+    });
+}
+
+// Opens a database as the user does: the open command, and the database chosen in the selection dialog it shows.
+// A command out of reach, or a dialog that does not come, fails the test. Whether the database then opened is the
+// caller's to check.
+inline void AbrePelaSelecao(TFormKRQ& j, TGravadorJanelas& g, const QString& nome) {
+    auto mostrada = std::make_shared<bool>(false);
+    const int roteiros = int(g.Roteiros.size());
+    g.Roteiros << EscolheNaSelecao(nome, mostrada);
+    Executa(j, tComandoKRQ::ActAbrirBD);
+    if (*mostrada) return;
+    // Not taken: it would answer a later dialog.
+    if (g.Roteiros.size() > roteiros) g.Roteiros.removeLast();
+    ADD_FAILURE() << "o comando de abrir não mostrou a seleção de bancos de dados";
 }
 
 } // namespace krqteste

@@ -201,7 +201,7 @@ TEST(CopiasNaJanela, RestauracaoRecusadaEnquantoOutraJanelaUsaOBanco) {
     a.FormActivate();
     ASSERT_TRUE(a.TabelaAberta());
     TFormKRQ b(contextoB, {});
-    b.AbreBancoDeDados(QStringLiteral("Ficha"));
+    AbrePelaSelecao(b, g, QStringLiteral("Ficha"));
     ASSERT_FALSE(b.TabelaAberta());
     IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, copias);
     ASSERT_TRUE(
@@ -267,7 +267,7 @@ TEST(CopiasNaJanela, SomenteLeituraMarcadoEDesabilitado) {
     EXPECT_FALSE(a->isEnabled());
     EXPECT_TRUE(a->isVisible());
     EXPECT_FALSE(a->icon().isNull());
-    w.j->Controles().PageControlPrincipal->setCurrentWidget(w.j->Controles().TabRelatorio);
+    MostraPagina(*w.j, w.j->Controles().TabRelatorio);
     w.j->ActionListMainBDUpdate();
     EXPECT_FALSE(a->isVisible());
     EXPECT_TRUE(a->isChecked());
@@ -278,7 +278,7 @@ TEST(CopiasNaJanela, SomenteLeituraMarcadoEDesabilitado) {
 TEST(RelatorioNaJanela, CopiarRecortarEColarNoRelatorio) {
     JanelaNaFicha w;
     TFormKRQ& j = *w.j;
-    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
+    MostraPagina(j, j.Controles().TabRelatorio);
     EditorRico* r = j.Controles().AbaRelatorio->Controles().WPReport;
     j.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
@@ -330,7 +330,7 @@ TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
     TFormKRQ& j = *w.j;
     // The report writers of the records and the report configuration, as the processor's main installs them.
     TLigacoesDaJanelaKRQ ligacoes(j);
-    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
+    MostraPagina(j, j.Controles().TabRelatorio);
     const DocumentoRico& doc = j.Controles().AbaRelatorio->Documento();
     ASSERT_FALSE(doc.cabecalho()->toPlainText().contains(QStringLiteral("Avaliacoes Zeta Ltda")));
     // The configuration form, by its controls' names: its header is unknown to this window's headers.
@@ -339,7 +339,7 @@ TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
         ASSERT_TRUE(cab);
         for (QTabWidget* paginas : f.findChildren<QTabWidget*>())
             for (int i = 0; i < paginas->count(); ++i)
-                if (paginas->widget(i)->isAncestorOf(cab)) paginas->setCurrentIndex(i);
+                if (paginas->widget(i)->isAncestorOf(cab)) MostraPagina(*paginas, i);
         ASSERT_TRUE(cab->isVisible());
         QTest::mouseClick(cab->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
         QTest::keyClick(cab, Qt::Key_End, Qt::ControlModifier);

@@ -81,7 +81,7 @@ TEST(EdicaoDeRegistros, JanelaPerguntaAExclusaoPorPagina) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.onde);
         TGravadorJanelas g({c.resposta});
-        j.Controles().PageControlPrincipal->setCurrentIndex(c.pagina);
+        MostraPagina(j, c.pagina);
         ASSERT_TRUE(LocalizaNumero(j.Dados(), 2));
         Executa(j, tComandoKRQ::ActExcluiRegistro);
         ASSERT_EQ(g.Mensagens.size(), c.perguntas);
@@ -94,7 +94,7 @@ TEST(EdicaoDeRegistros, JanelaPerguntaAExclusaoPorPagina) {
 TEST(AreaDeTransferenciaDoKRQ, JanelaRecortaSemPerguntarEColaComoNovo) {
     Janela w;
     TFormKRQ& j = w.abre();
-    j.Controles().PageControlPrincipal->setCurrentIndex(pgFichas);
+    MostraPagina(j, pgFichas);
     ASSERT_TRUE(LocalizaNumero(j.Dados(), 1));
     TGravadorJanelas g({mrNo});
     Executa(j, tComandoKRQ::ActCortarRegistro);
@@ -112,7 +112,7 @@ TEST(AreaDeTransferenciaDoKRQ, JanelaRecortaSemPerguntarEColaComoNovo) {
     // Pasting over a filled record asks; No leaves it as it was.
     ASSERT_TRUE(j.Dados().Grava());
     ASSERT_TRUE(LocalizaNumero(j.Dados(), 2));
-    j.Controles().PageControlPrincipal->setCurrentIndex(pgPlanilha);
+    MostraPagina(j, pgPlanilha);
     Executa(j, tComandoKRQ::ActColarRegistroSelecionado);
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Navegacao);

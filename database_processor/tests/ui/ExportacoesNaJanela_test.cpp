@@ -70,8 +70,8 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
     ASSERT_TRUE(j.TabelaAberta());
     // The Word exports are offered on the report page, each in its own mode.
     const auto noModo = [&j](int modo) {
-        j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
-        j.Controles().AbaRelatorio->Controles().TabControlModoRelatorio->setCurrentIndex(modo);
+        krqteste::MostraPagina(j, j.Controles().TabRelatorio);
+        krqteste::MostraPagina(*j.Controles().AbaRelatorio->Controles().TabControlModoRelatorio, modo);
         j.ActionListMainBDUpdate();
     };
 

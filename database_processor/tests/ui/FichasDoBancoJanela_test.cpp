@@ -80,7 +80,7 @@ TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    j.Controles().PageControlPrincipal->setCurrentIndex(pgFichas);
+    MostraPagina(j, pgFichas);
 
     auto* endereco = controle<TEditTexto>(j, "ALFA0000");
     auto* quartos = controle<TEditInteiro>(j, "INTG0001");
@@ -159,7 +159,7 @@ TEST(FichasDoBanco, JanelaLegendasContadoresEDica) {
                  {pgRelatorio, "Adicionar novo registro (linha da planilha) em branco", "", "Página: "}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pagina);
-        j.Controles().PageControlPrincipal->setCurrentIndex(c.pagina);
+        MostraPagina(j, c.pagina);
         EXPECT_EQ(SemAcelerador(novo->text()), c.novo);
         EXPECT_EQ(j.Controles().LabelContador->text(), c.contador);
         if (c.pagina != pgRelatorio) {
@@ -167,7 +167,7 @@ TEST(FichasDoBanco, JanelaLegendasContadoresEDica) {
         }
         EXPECT_EQ(j.Controles().LQuantosRegistros->text(), "3 registros selecionados");
     }
-    j.Controles().PageControlPrincipal->setCurrentIndex(pgPlanilha);
+    MostraPagina(j, pgPlanilha);
     // The mouse over the field's column title gives the title its hint.
     const int coluna = j.Controles().GridDados->Dados().IndiceDoCampo("ALFA0000");
     QHeaderView* titulos = j.Controles().GridDados->horizontalHeader();
@@ -226,7 +226,7 @@ TEST(FichasDoBanco, MenuDasFichasPeloQueEstaSobOMouse) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    j.Controles().PageControlPrincipal->setCurrentIndex(pgFichas);
+    MostraPagina(j, pgFichas);
     j.show();
     QApplication::processEvents();
     const QList<TPainel*> paineis = PaineisDaArea(j.Controles().AreaDasFichas);

@@ -130,11 +130,11 @@ TEST_F(ImpressaoDeFichas, BotaoDeImprimirSegueAPagina) {
     g.Roteiros << janela;
     krqteste::Executa(j, tComandoKRQ::ActImprimir);
     EXPECT_EQ(modo, TFormImprimeItem::ModoPlanilha);
-    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabFichas);
+    krqteste::MostraPagina(j, j.Controles().TabFichas);
     g.Roteiros << janela;
     krqteste::Executa(j, tComandoKRQ::ActImprimir);
     EXPECT_EQ(modo, TFormImprimeItem::ModoFicha);
-    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
+    krqteste::MostraPagina(j, j.Controles().TabRelatorio);
     const int modais = g.JanelasModais;
     g.Roteiros << dialogo;
     krqteste::Executa(j, tComandoKRQ::ActImprimir);

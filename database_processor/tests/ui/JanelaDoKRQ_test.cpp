@@ -214,7 +214,7 @@ TEST(JanelaDoKRQ, RegistroPendenteGravadoAoAbrirOutro) {
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     ASSERT_TRUE(j.Dados().DefineTexto(QStringLiteral("ALFA0000"), QStringLiteral("Rua nova")));
-    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    AbrePelaSelecao(j, g, QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
     EXPECT_EQ(j.Dados().Valor(0, QStringLiteral("ALFA0000")).toString(), QStringLiteral("Rua nova"));
 }

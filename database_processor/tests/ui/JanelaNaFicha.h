@@ -5,13 +5,11 @@
 #include "base/core/MarcasDeReinicio.h"
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
-#include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_processor/core/ContextoDoKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "database_processor/ui/TFormKRQ.h"
 
 #include <QApplication>
-#include <QListWidget>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -44,19 +42,13 @@ struct JanelaNaFicha {
         j->ActionListMainBDUpdate();
     }
     void pagina(int p) {
-        QTabBar* abas = c().PageControlPrincipal->tabBar();
-        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(p).center());
+        MostraPagina(*j, p);
         ASSERT_EQ(c().PageControlPrincipal->currentIndex(), p);
         ocioso();
     }
     // Ctrl+A and the database chosen in the selection dialog.
     void abre(const QString& nome) {
-        g.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([nome](TDlgSelecionarBancoDeDados& d) {
-            QListWidget* lista = d.Controles().ListaNomesBancosDeDados;
-            for (int i = 0; i < lista->count(); ++i)
-                if (lista->item(i)->text() == nome) lista->setCurrentRow(i);
-            d.done(mrOk);
-        });
+        g.Roteiros << EscolheNaSelecao(nome);
         QTest::keyClick(j.get(), Qt::Key_A, Qt::ControlModifier);
         ocioso();
         ASSERT_EQ(j->NomeDoBancoAberto(), nome);

@@ -9,6 +9,7 @@
 #include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
 #include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 
@@ -86,7 +87,7 @@ TEST(LocalizacaoNaJanela, OcorrenciasOcultasSaoMostradas) {
     EXPECT_EQ(vista(j), QStringLiteral("1,2,3,4,5,6"));
 
     // On the record sheets: the record found is the one the sheet shows.
-    j.Controles().PageControlPrincipal->setCurrentIndex(pgFichas);
+    MostraPagina(j, pgFichas);
     QTest::keyClick(&j, Qt::Key_O, Qt::ControlModifier);  // hides 6
     QTest::keyClick(&j, Qt::Key_F3, Qt::ShiftModifier);   // 5
     QTest::keyClick(&j, Qt::Key_F3, Qt::ControlModifier); // 6 again

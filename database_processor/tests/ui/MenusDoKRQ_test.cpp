@@ -90,11 +90,11 @@ TEST_F(MenusDoKRQ, AceleradoresUnicosEmCadaMenu) {
     EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*j.Controles().MainMenuKRQ).join(QLatin1Char('\n')).toStdString(),
               "")
         << "sem banco de dados";
-    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    AbrePelaSelecao(j, g, QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
     for (int pagina : {0, 1, 2, 0}) {
         SCOPED_TRACE(pagina);
-        j.Controles().PageControlPrincipal->setCurrentIndex(pagina);
+        MostraPagina(j, pagina);
         j.ActionListMainBDUpdate();
         EXPECT_EQ(
             ajuda_de_teste::FalhasDosAceleradores(*j.Controles().MainMenuKRQ).join(QLatin1Char('\n')).toStdString(),
@@ -118,13 +118,13 @@ TEST_F(MenusDoKRQ, TextosSemErrosDeGrafia) {
     TGravadorJanelas g;
     TContextoDoKRQ contexto;
     TFormKRQ j(contexto, {});
-    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    AbrePelaSelecao(j, g, QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
     const QStringList erros = {"visívies", "automaticamene", "tamaho",    "  registros",    "Informatica", "Colocat",
                                "atiual",   "primira",        "sequencia", "uma vez e meio", "incluidas"};
     for (int pagina : {0, 1, 2}) {
         SCOPED_TRACE(pagina);
-        j.Controles().PageControlPrincipal->setCurrentIndex(pagina);
+        MostraPagina(j, pagina);
         j.ActionListMainBDUpdate();
         EXPECT_EQ(ajuda_de_teste::TextosComErros(j, erros).join(QLatin1Char('\n')).toStdString(), "");
         for (const QString& t : ajuda_de_teste::TextosVisiveis(j))
@@ -138,7 +138,7 @@ TEST_F(MenusDoKRQ, FiltrosDaExportacaoDeTexto) {
     TGravadorJanelas g;
     TContextoDoKRQ contexto;
     TFormKRQ j(contexto, {});
-    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    AbrePelaSelecao(j, g, QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
     for (tComandoKRQ comando : {tComandoKRQ::ActExportaPlanilhaTXT, tComandoKRQ::ActExportaFichaTXT}) {
         SCOPED_TRACE(NomeDoComando(comando).toStdString());

@@ -90,7 +90,7 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
     ASSERT_TRUE(j.Controles().AbaRelatorio);
     for (int modo : {VistaTabela, VistaFichas}) {
         SCOPED_TRACE(modo);
-        j.Controles().AbaRelatorio->Controles().TabControlModoRelatorio->setCurrentIndex(modo);
+        MostraPagina(*j.Controles().AbaRelatorio->Controles().TabControlModoRelatorio, modo);
         Executa(j, tComandoKRQ::ActUpdaterelatorio);
         const QString t = j.Controles().AbaRelatorio->Documento().textoPlano();
         EXPECT_EQ(t.count("Rua "), 5);

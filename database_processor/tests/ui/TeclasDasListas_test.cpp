@@ -5,6 +5,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "database_processor/ui/TFormKRQ.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ struct Janela {
     Janela() {
         j.resize(1280, 800);
         j.show();
-        j.AbreBancoDeDados(QStringLiteral("Ficha"));
+        AbrePelaSelecao(j, g, QStringLiteral("Ficha"));
         EXPECT_TRUE(j.TabelaAberta());
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         QApplication::setActiveWindow(&j);
@@ -37,7 +38,7 @@ struct Janela {
 
 TEST(TeclasDasListas, BaixoECimaNaListaFechadaDaFicha) {
     Janela w;
-    w.j.Controles().PageControlPrincipal->setCurrentIndex(1);
+    MostraPagina(w.j, 1);
     w.j.ActionListMainBDUpdate();
     TListDown* lista = nullptr;
     for (TListDown* l : w.j.Controles().AreaDasFichas->findChildren<TListDown*>())
@@ -59,7 +60,7 @@ TEST(TeclasDasListas, BaixoECimaNaListaFechadaDaFicha) {
 
 TEST(TeclasDasListas, BaixoECimaNaListaFechadaDaPlanilha) {
     Janela w;
-    w.j.Controles().PageControlPrincipal->setCurrentIndex(0);
+    MostraPagina(w.j, 0);
     w.j.ActionListMainBDUpdate();
     TDBPlanilha* grade = w.j.Controles().GridDados;
     TDBPlanilhaDados& d = grade->Dados();

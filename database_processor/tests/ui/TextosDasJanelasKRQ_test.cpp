@@ -51,11 +51,11 @@ TEST(TextosDasJanelasKRQ, JanelaPrincipalEPaginas) {
     };
     tamanhoComum();
     confere(j, QStringLiteral("krq-sem-banco"));
-    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    AbrePelaSelecao(j, g, QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
     tamanhoComum();
     for (int pagina : {0, 1, 2}) {
-        j.Controles().PageControlPrincipal->setCurrentIndex(pagina);
+        MostraPagina(j, pagina);
         j.ActionListMainBDUpdate();
         if (pagina != 1) {
             confere(j, QStringLiteral("krq-pagina-%1").arg(pagina));
@@ -78,7 +78,7 @@ TEST(TextosDasJanelasKRQ, DialogosDosComandos) {
     TFormKRQ j(contexto, {});
     j.resize(1280, 800);
     j.show();
-    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    AbrePelaSelecao(j, g, QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
     const struct {
         int pagina;
@@ -104,7 +104,8 @@ TEST(TextosDasJanelasKRQ, DialogosDosComandos) {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(); // the first activation
     for (const auto& c : comandos) {
         SCOPED_TRACE(NomeDoComando(c.comando).toStdString());
-        j.Controles().PageControlPrincipal->setCurrentIndex(c.pagina);
+        // Once the database is closed its pages are hidden: the page shown stays the one left.
+        if (j.Controles().PageControlPrincipal->currentIndex() != c.pagina) MostraPagina(j, c.pagina);
         j.ActionListMainBDUpdate();
         QAction* a = AcaoDoComando(j, c.comando);
         ASSERT_TRUE(a);
