@@ -10,7 +10,9 @@
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QListWidget>
@@ -181,6 +183,43 @@ inline void MostraPagina(TFormKRQ& j, int pagina) { MostraPagina(*j.Controles().
 
 inline void MostraPagina(TFormKRQ& j, const QWidget* pagina) {
     MostraPagina(*j.Controles().PageControlPrincipal, pagina);
+}
+
+// A cell of the grid made current as the user makes it: scrolled into view and clicked.
+inline void ClicaNaCelula(QAbstractItemView& grade, const QModelIndex& celula) {
+    grade.scrollTo(celula);
+    QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(celula).center());
+    EXPECT_EQ(grade.currentIndex(), celula) << "o clique não fez da célula a atual";
+}
+
+// An option of a list chosen as the user chooses it: the list opened by a click, the option clicked in it. A list
+// out of reach (not shown, disabled), one that does not open or an option not taken fails the test.
+inline void EscolheNaLista(QComboBox& lista, int indice) {
+    if (!lista.isVisible() || !lista.isEnabled()) {
+        ADD_FAILURE() << "a lista não está à vista e habilitada";
+        return;
+    }
+    QTest::mouseClick(&lista, Qt::LeftButton);
+    QAbstractItemView* opcoes = lista.view();
+    if (!opcoes->isVisible()) {
+        ADD_FAILURE() << "a lista não abriu";
+        return;
+    }
+    const QModelIndex opcao = lista.model()->index(indice, lista.modelColumn(), lista.rootModelIndex());
+    opcoes->scrollTo(opcao);
+    const QPoint centro = opcoes->visualRect(opcao).center();
+    // The open list takes no release close to the click that opened it, as a hand that has not moved yet: the
+    // pointer goes over the list's far corners first, then comes to the option.
+    QWidget* area = opcoes->viewport();
+    QTest::mouseMove(area, QPoint(0, 0));
+    QTest::mouseMove(area, area->rect().bottomRight());
+    QTest::mouseMove(area, centro);
+    QTest::mouseClick(area, Qt::LeftButton, {}, centro);
+    if (opcoes->isVisible()) {
+        lista.hidePopup();
+        ADD_FAILURE() << "o clique na opção " << indice << " não fechou a lista";
+    }
+    EXPECT_EQ(lista.currentIndex(), indice) << "a lista não tomou a opção clicada";
 }
 
 // The selection dialog answered as the user answers it: the database's name clicked in the list of databases,

@@ -5,6 +5,7 @@
 #include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "database_processor/tests/ui/JanelaNaFicha.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <functional>
 #include <gtest/gtest-spi.h>
@@ -144,6 +145,27 @@ TEST(ComandosNaJanela, PaginaForaDoAlcanceFalhaENaoMuda) {
     }
     EXPECT_EQ(paginas.currentIndex(), pgRelatorio);
     EXPECT_EQ(modos.currentIndex(), outroModo);
+}
+
+// A list of the record sheets while the grid page is shown: choosing in it fails the test and keeps its option.
+// On its page it opens, and the option clicked is taken.
+TEST(ComandosNaJanela, ListaForaDoAlcanceFalhaENaoMuda) {
+    JanelaNaFicha w;
+    QComboBox* lista = nullptr;
+    for (QComboBox* l : w.c().AreaDasFichas->findChildren<QComboBox*>())
+        if (l->count() >= 2) lista = l;
+    ASSERT_TRUE(lista);
+    const int antes = lista->currentIndex();
+    const int outra = antes == 1 ? 0 : 1;
+    const std::vector<std::string> falhas = FalhasDe([&] { EscolheNaLista(*lista, outra); });
+    ASSERT_EQ(falhas.size(), 1u);
+    EXPECT_NE(falhas[0].find("não está à vista"), std::string::npos) << falhas[0];
+    EXPECT_EQ(lista->currentIndex(), antes);
+
+    w.pagina(pgFichas);
+    EscolheNaLista(*lista, outra);
+    EXPECT_EQ(lista->currentIndex(), outra);
+    EXPECT_FALSE(lista->view()->isVisible());
 }
 
 // A database the selection dialog does not list: opening it fails the test once and answers nothing, so the open

@@ -200,7 +200,7 @@ TEST(ExportacoesDoBanco, TextoSemOpcaoIgualNaGradeNaFichaENoArquivo) {
         return n;
     };
     // The cells looked at are not the selected one.
-    grade->setCurrentIndex(grade->model()->index(0, grade->Dados().IndiceDoCampo("ALFA0000")));
+    krqteste::ClicaNaCelula(*grade, grade->model()->index(0, grade->Dados().IndiceDoCampo("ALFA0000")));
     EXPECT_GT(vermelhos(0), 0);
     EXPECT_EQ(vermelhos(1), 0);
 

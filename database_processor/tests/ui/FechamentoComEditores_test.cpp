@@ -10,6 +10,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "database_processor/core/ContextoDoKRQ.h"
 #include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/tests/ui/ComandosNaJanela.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
 
@@ -48,8 +49,7 @@ struct Janela {
     }
     TDBPlanilha& grade() { return *j->Controles().GridDados; }
     void pagina(int p) {
-        QTabBar* abas = j->Controles().PageControlPrincipal->tabBar();
-        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(p).center());
+        MostraPagina(*j, p);
         ASSERT_EQ(j->Controles().PageControlPrincipal->currentIndex(), p);
     }
     QPoint centroDaCelula(int linha, const char* campo) {
@@ -110,7 +110,7 @@ const Edicao edicoes[] = {
      [](Janela& w) {
          auto* lista = qobject_cast<QComboBox*>(w.abreEditorDaCelula(0, "TAB_0006"));
          ASSERT_NE(lista, nullptr);
-         lista->setCurrentIndex(0);
+         EscolheNaLista(*lista, 0);
          QTest::keyClick(lista, Qt::Key_Down);
          ASSERT_EQ(lista->currentText(), "Alto");
      }},
@@ -180,7 +180,7 @@ const Edicao edicoes[] = {
          auto* lista = qobject_cast<QComboBox*>(w.j->ControldoField("TAB_0006"));
          ASSERT_NE(lista, nullptr);
          lista->setFocus(Qt::TabFocusReason);
-         lista->setCurrentIndex(0);
+         EscolheNaLista(*lista, 0);
          QTest::keyClick(lista, Qt::Key_Down);
          ASSERT_EQ(lista->currentText(), "Alto");
      }},

@@ -32,7 +32,12 @@ protected:
     }
     QImage imagem() { return grade.viewport()->grab().toImage(); }
     QRect celula(int coluna, int linha) { return grade.visualRect(grade.model()->index(linha, coluna)); }
-    void vaiPara(int coluna, int linha) { grade.setCurrentIndex(grade.model()->index(linha, coluna)); }
+    // The cell made current as the user makes it: clicked.
+    void vaiPara(int coluna, int linha) {
+        const QModelIndex i = grade.model()->index(linha, coluna);
+        QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(i).center());
+        ASSERT_EQ(grade.currentIndex(), i);
+    }
     // Whether any pixel of the rectangle has that colour.
     static bool temCor(const QImage& img, const QRect& r, const QColor& cor) {
         for (int y = r.top(); y <= r.bottom(); ++y)

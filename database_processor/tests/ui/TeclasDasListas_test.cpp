@@ -44,7 +44,7 @@ TEST(TeclasDasListas, BaixoECimaNaListaFechadaDaFicha) {
     for (TListDown* l : w.j.Controles().AreaDasFichas->findChildren<TListDown*>())
         if (l->count() >= 2) lista = l;
     ASSERT_TRUE(lista);
-    lista->setCurrentIndex(0);
+    EscolheNaLista(*lista, 0);
     lista->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(lista->hasFocus());
@@ -69,8 +69,10 @@ TEST(TeclasDasListas, BaixoECimaNaListaFechadaDaPlanilha) {
         if (d.TipoDoCampo(d.CampoDaColuna(c)) == teTabelaDeOpcoes && d.OpcoesDoCampo(d.CampoDaColuna(c)).size() >= 2)
             coluna = c;
     ASSERT_GE(coluna, 0);
-    grade->setCurrentIndex(grade->model()->index(0, coluna));
-    grade->edit(grade->currentIndex());
+    // The grid's own in-place editor of the cell, opened by a double click on it.
+    const QModelIndex celula = grade->model()->index(0, coluna);
+    ClicaNaCelula(*grade, celula);
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(celula).center());
     QApplication::processEvents();
     auto* lista = qobject_cast<QComboBox*>(QApplication::focusWidget());
     ASSERT_TRUE(lista);
