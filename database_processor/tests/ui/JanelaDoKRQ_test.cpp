@@ -177,13 +177,7 @@ TEST(JanelaDoKRQ, AbrepelaSelecaoEPelosRecentes) {
     TGravadorJanelas g;
     TContextoDoKRQ contexto;
     TFormKRQ j(contexto, {});
-    g.Roteiros << [](QDialog& d) {
-        auto* s = dynamic_cast<TDlgSelecionarBancoDeDados*>(&d);
-        ASSERT_TRUE(s);
-        s->Controles().ListaNomesBancosDeDados->setCurrentRow(0);
-        d.done(mrOk);
-    };
-    Executa(j, tComandoKRQ::ActAbrirBD);
+    AbrePelaSelecao(j, g, QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
     Executa(j, tComandoKRQ::ActFecharBandoDeDados);
     // The recent list names a database that left the registry and, in other capitals, one that is there; the
