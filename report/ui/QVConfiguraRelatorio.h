@@ -340,8 +340,6 @@ public:
         return EstilosDosEditores.value(Editor);
     }
     void DefineCorDaFonte(TCor Cor);
-    // The line-spacing value after one step up or down (Fino: the Ctrl step).
-    static int PassoEntreLinhas(int Valor, bool Aumenta, bool Fino);
 
     // Fills Imagem with the colour framed in black; colour 0 shows white with the transparent pattern.
     static void PintaAmostraDeCor(QLabel* Imagem, TCor Cor);
@@ -369,9 +367,6 @@ public:
 
     // --- the editors
     void DefineEditorAtual(EditorRico* Editor) override;
-    // "0,35cm" for the value labels; "Simples", "1,5 linhas"... for the line spacing.
-    static QString TextoCentimetros(int Twips);
-    static QString TextoEntrelinhas(int Valor, bool Multiplo);
 
 protected:
     void showEvent(QShowEvent* e) override;

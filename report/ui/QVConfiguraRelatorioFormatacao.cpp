@@ -3,6 +3,7 @@
 // tables, fields, pictures and undo. Every command acts on the editor in EditorAtual and does nothing without one.
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
+#include "report/ui/ValoresDoPainelDeTexto.h"
 
 #include "base/core/Servicos.h"
 #include "base/ui/CombosFonte.h"
@@ -772,7 +773,7 @@ void TFormConfiguraRelatorio::EliminaRecuos() {
     WPRTFChange();
 }
 
-int TFormConfiguraRelatorio::PassoEntreLinhas(int Valor, bool Aumenta, bool Fino) {
+int PassoEntreLinhas(int Valor, bool Aumenta, bool Fino) {
     int v = Valor;
     if (v < 0) {
         const int passo = Fino ? PassoFino : PassoNormal;

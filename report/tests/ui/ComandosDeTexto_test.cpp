@@ -10,6 +10,7 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVDefTabelaWPTools.h"
+#include "report/ui/ValoresDoPainelDeTexto.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
 #include <QAction>
@@ -47,7 +48,7 @@ TEST(ComandosDeTexto, PassosDeEntrelinhas) {
         {-2840, true, false, -2845}, // not below the least exact spacing
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(TFormConfiguraRelatorio::PassoEntreLinhas(c.valor, c.aumenta, c.fino), c.esperado)
+        EXPECT_EQ(PassoEntreLinhas(c.valor, c.aumenta, c.fino), c.esperado)
             << c.valor << (c.aumenta ? " +" : " -") << (c.fino ? " ctrl" : "");
 }
 

@@ -17,6 +17,7 @@
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
+#include "report/ui/ValoresDoPainelDeTexto.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -486,7 +487,7 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
     };
     for (const Caso& c : {Caso{-113, "-0,20cm"}, Caso{0, "0,00cm"}, Caso{198, "0,35cm"}, Caso{57, "0,10cm"},
                           Caso{2000, "3,50cm"}, Caso{6000, "11,00cm"}})
-        EXPECT_EQ(TFormConfiguraRelatorio::TextoCentimetros(c.twips), QString::fromUtf8(c.texto)) << c.twips;
+        EXPECT_EQ(TextoCentimetros(c.twips), QString::fromUtf8(c.texto)) << c.twips;
     struct Entre {
         int valor;
         bool multiplo;
@@ -495,8 +496,7 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
     for (const Entre& c :
          {Entre{0, true, "Simples"}, Entre{240, true, "Simples"}, Entre{480, true, "Duplo"}, Entre{720, true, "Triplo"},
           Entre{960, true, "Quádruplo"}, Entre{360, true, "1,5 linhas"}, Entre{-57, false, "0,10 cm"}})
-        EXPECT_EQ(TFormConfiguraRelatorio::TextoEntrelinhas(c.valor, c.multiplo), QString::fromUtf8(c.texto))
-            << c.valor;
+        EXPECT_EQ(TextoEntrelinhas(c.valor, c.multiplo), QString::fromUtf8(c.texto)) << c.valor;
 
     f->show();
     ativa(f.get());
