@@ -171,6 +171,9 @@ struct TControlesDoConfiguraRelatorio {
                 *ToolButtonAlinhamentoVertical = nullptr, *BtnRecuos = nullptr;
     // The bullet and numbering actions in the order their styles are registered.
     QList<QAction*> AcoesDeMarcadores, AcoesDeNumeracao;
+    // Every formatting command by its id; their steps belong to the text-formatting commands.
+    std::array<QAction*, NumeroDeComandosDeTexto> AcoesDeTexto{};
+    QAction* Comando(tComandoDeTexto Id) const { return AcoesDeTexto[std::size_t(Id)]; }
 };
 
 // The form answers its pages through the narrow interfaces they take (the item page's, the template commands');
@@ -313,10 +316,6 @@ public:
     void DefineJanelas(TJanelasDoRelatorio& Janelas) { janelas_ = &Janelas; }
     TJanelasDoRelatorio& Janelas();
     IJanelaPrincipalDoRelatorio& JanelaPrincipal() override;
-
-    // --- the editing panel shared by the three editors
-    // The formatting commands; their steps belong to the text-formatting commands.
-    QAction* Comando(tComandoDeTexto Id) const { return comandos_[std::size_t(Id)]; }
 
     // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
     // Where the space-before menu last opened: the title entries of the pop-up menus are bold above it.
@@ -485,7 +484,6 @@ private:
     TFArquivos& ArquivosDoPrograma() override;
     TJanelasDoRelatorio* janelas_ = nullptr;
     std::unique_ptr<TJanelasDoRelatorio> janelasProprias_;
-    std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
     std::unique_ptr<tPaginaOpcoesGerais> opcoes_;
     std::unique_ptr<tPaginaPapel> papel_;
     std::unique_ptr<TAjusteDaPagina> ajuste_;

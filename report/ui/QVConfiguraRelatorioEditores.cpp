@@ -133,7 +133,7 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
         const char* nome = NomeDoComandoDeTexto(tComandoDeTexto(i));
         auto* a = new QAction(QString::fromLatin1(nome), this);
         a->setObjectName(QString::fromLatin1(nome));
-        comandos_[i] = a;
+        AcoesDeTexto[i] = a;
     }
     for (tComandoDeTexto nome : comandosDeEstilo) Comando(nome)->setCheckable(true);
     for (tComandoDeTexto nome :
@@ -235,7 +235,7 @@ void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
 }
 
 void TFormConfiguraRelatorio::HabilitaComandosDeTexto() {
-    for (QAction* a : comandos_)
+    for (QAction* a : AcoesDeTexto)
         if (a) a->setEnabled(true);
     for (QComboBox* c : {ComboFontName, ComboFontSize}) {
         c->setEnabled(true);
@@ -248,7 +248,7 @@ void TFormConfiguraRelatorio::HabilitaComandosDeTexto() {
 }
 
 void TFormConfiguraRelatorio::DesabilitaComandosDeTexto() {
-    for (QAction* a : comandos_)
+    for (QAction* a : AcoesDeTexto)
         if (a) a->setEnabled(false);
     for (QComboBox* c : {ComboFontName, ComboFontSize}) c->setEnabled(false);
     for (QLabel* l :

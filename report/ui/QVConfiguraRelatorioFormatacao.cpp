@@ -203,7 +203,7 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
 QAction* TFormConfiguraRelatorio::novoComandoDeTexto(tComandoDeTexto Id, const QString& Legenda) {
     auto* a = new QAction(Legenda, this);
     a->setObjectName(QString::fromLatin1(NomeDoComandoDeTexto(Id)));
-    comandos_[std::size_t(Id)] = a;
+    AcoesDeTexto[std::size_t(Id)] = a;
     return a;
 }
 
@@ -266,7 +266,7 @@ void TFormConfiguraRelatorio::nomeiaComandosDeTexto() {
     Comando(tComandoDeTexto::ActInsereFigura)
         ->setToolTip(
             QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
-    for (std::size_t i = 0; i < NumeroDeComandosDaBarra; ++i) addAction(comandos_[i]);
+    for (std::size_t i = 0; i < NumeroDeComandosDaBarra; ++i) addAction(AcoesDeTexto[i]);
 
     // The extra actions of the lists and the rules belong to the command set too.
     for (const tMarcador& m : marcadores) {

@@ -114,19 +114,19 @@ protected:
 TEST_F(ComandosDeTextoForm, RecuosEmPassosDeMilimetro) {
     f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     f->Dados().Alteracoes = 0;
-    f->Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 57);
-    f->Comando(tComandoDeTexto::ActReduzRecuoParagrafo)->trigger();
-    f->Comando(tComandoDeTexto::ActReduzRecuoParagrafo)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActReduzRecuoParagrafo)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActReduzRecuoParagrafo)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), -57); // allowed, shown in red
-    f->Comando(tComandoDeTexto::ActMenosRecuoDireito)->setEnabled(true);
-    f->Comando(tComandoDeTexto::ActMenosRecuoDireito)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActMenosRecuoDireito)->setEnabled(true);
+    f->Controles().Comando(tComandoDeTexto::ActMenosRecuoDireito)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().rightMargin()), 0);
-    f->Comando(tComandoDeTexto::ActMaisEspacoAntes)->trigger();
-    f->Comando(tComandoDeTexto::ActMenosEspacoAntes)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActMaisEspacoAntes)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActMenosEspacoAntes)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().topMargin()), 0);
     EXPECT_TRUE(f->Dados().Alteracoes & AlteracaoRodape);
-    f->Comando(tComandoDeTexto::ActEliminaRecuos)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActEliminaRecuos)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
             SCOPED_TRACE(NomeDoComandoDeTexto(comando));
             f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
             f->Dados().Alteracoes = 0;
-            f->Comando(comando)->trigger();
+            f->Controles().Comando(comando)->trigger();
             EXPECT_EQ(f->Dados().Alteracoes, AlteracaoRodape);
         }
         f->hide();
@@ -167,11 +167,11 @@ TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
     int visiveis = 0;
     for (QAction* a : f->Controles().AcoesDeMarcadores) visiveis += a->isVisible();
     EXPECT_EQ(visiveis, 1);
-    EXPECT_TRUE(f->Comando(tComandoDeTexto::ActMarcadorTracos)->isVisible());
+    EXPECT_TRUE(f->Controles().Comando(tComandoDeTexto::ActMarcadorTracos)->isVisible());
     EXPECT_EQ(f->EstilosDoEditor(f->PaginaPapel().Controles().WPRodape).size(), 17);
 
     // A bullet hangs 300 twips.
-    f->Comando(tComandoDeTexto::ActMarcadorTracos)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActMarcadorTracos)->trigger();
     ASSERT_NE(f->PaginaPapel().Controles().WPRodape->textCursor().currentList(), nullptr);
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 300);
     EXPECT_EQ(PixelsParaTwips(paragrafo().textIndent()), -300);
@@ -183,11 +183,11 @@ TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
     EXPECT_EQ(
         f->PaginaPapel().Controles().WPRodape->textCursor().currentList()->format().stringProperty(PropListaFonte),
         QStringLiteral("Arial"));
-    f->Comando(tComandoDeTexto::ActItemLetrasMinusculasParentese)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActItemLetrasMinusculasParentese)->trigger();
     EXPECT_EQ(f->PaginaPapel().Controles().WPRodape->textCursor().currentList()->format().style(),
               QTextListFormat::ListLowerAlpha);
     EXPECT_EQ(f->Controles().BtnArrowButotNumeracao->text(), QStringLiteral("m/ parêntese"));
-    f->Comando(tComandoDeTexto::ActCancelaNumeracao)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActCancelaNumeracao)->trigger();
     EXPECT_EQ(f->PaginaPapel().Controles().WPRodape->textCursor().currentList(), nullptr);
 }
 
@@ -195,7 +195,7 @@ TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
 TEST_F(ComandosDeTextoForm, CoresSemEditorSoLembram) {
     f->DefineEditorAtual(nullptr);
     f->DefineCorDaFonte(255);
-    EXPECT_EQ(f->Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong(), 255u);
+    EXPECT_EQ(f->Controles().Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong(), 255u);
     EXPECT_EQ(f->Controles().ImageCorFonte->property("cor").toULongLong(), 255u);
     EXPECT_EQ(f->Cfg().CabecalhoERodape.rodape()->toPlainText(), QStringLiteral("Rodapé"));
     f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
@@ -207,17 +207,18 @@ TEST_F(ComandosDeTextoForm, CoresSemEditorSoLembram) {
 
 TEST_F(ComandosDeTextoForm, BordasERegras) {
     f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
-    f->Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
     EXPECT_GT(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
-    f->Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
     EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
-    f->Comando(tComandoDeTexto::ActLinhaPontilhada)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActLinhaPontilhada)->trigger();
     EXPECT_TRUE(paragrafo().boolProperty(PropBordaParagrafoPontilhada));
-    f->Comando(tComandoDeTexto::ActLinhaGrossa)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActLinhaGrossa)->trigger();
     for (int lado = 0; lado < 4; ++lado) EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + lado), 120);
     EXPECT_FALSE(paragrafo().boolProperty(PropBordaParagrafoPontilhada));
-    EXPECT_EQ(f->Controles().ToolButtonTipoLinha->defaultAction(), f->Comando(tComandoDeTexto::ActLinhaGrossa));
-    f->Comando(tComandoDeTexto::ActSemLinha)->trigger();
+    EXPECT_EQ(f->Controles().ToolButtonTipoLinha->defaultAction(),
+              f->Controles().Comando(tComandoDeTexto::ActLinhaGrossa));
+    f->Controles().Comando(tComandoDeTexto::ActSemLinha)->trigger();
     for (int lado = 0; lado < 4; ++lado) EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + lado), 0);
 }
 

@@ -422,7 +422,7 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     ativa(f.get());
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
     QApplication::processEvents();
-    QAction* negrito = f->Comando(tComandoDeTexto::ActNegrito);
+    QAction* negrito = f->Controles().Comando(tComandoDeTexto::ActNegrito);
     EXPECT_FALSE(negrito->isEnabled());
     f->PaginaPapel().Controles().WPCabecalho->setFocus();
     QApplication::processEvents();
@@ -512,7 +512,7 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
     EXPECT_EQ(f->Controles().LabelEspacoAntes->text(), QStringLiteral("-0,20cm"));
     EXPECT_TRUE(f->Controles().LabelEspacoAntes->styleSheet().contains(QStringLiteral("red")));
     EXPECT_EQ(f->Controles().LabelEntreLinhas->text(), QStringLiteral("1,5 linhas"));
-    EXPECT_TRUE(f->Comando(tComandoDeTexto::ActReduzEntrelinha)->isEnabled());
+    EXPECT_TRUE(f->Controles().Comando(tComandoDeTexto::ActReduzEntrelinha)->isEnabled());
     EXPECT_EQ(f->Controles().ToolButtonGravar->toolTip(),
               QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
 
@@ -603,7 +603,7 @@ TEST_F(FormularioDeConfiguracao, DicasEDicaDaCelula) {
     EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->text(), QStringLiteral("2,00 cm"));
     EXPECT_EQ(f->PaginaPapel().Controles().EditMargemRodape->toolTip(),
               QStringLiteral("\r\nDistância do fim do rodapé até a borda inferior do papel\r\n"));
-    EXPECT_EQ(f->Comando(tComandoDeTexto::ActInsereFigura)->toolTip(),
+    EXPECT_EQ(f->Controles().Comando(tComandoDeTexto::ActInsereFigura)->toolTip(),
               QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
     EXPECT_EQ(f->Controles().LabelRecDir->toolTip(),
               QStringLiteral(" Estes são os recuos do parágrafo atual \r\n <Clique> do mouse para alterar "));
