@@ -25,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include "base/ui/PorDentro.h"
 #include "base/ui/SoParaTestes.h"
 
 class EditorRico;
@@ -287,8 +288,6 @@ public:
     bool NumeracaoIgualATodos() const;
     bool AlinhamentoIgualATodos() const;
     bool AtributosIgualATodos() const;
-    // The editor the formatting commands act on, and the one before it.
-    EditorRico* EditorEmEdicao() const override { return EditorAtual; }
     // For the tests: the editor before the one in use, the page of the header and footer as the page setup shows
     // it, and whether a margin change is being passed on to the other editors and edits.
     template <class Chave = TChaveDosTestes> EditorRico* EditorAnterior() const {
@@ -353,7 +352,6 @@ public:
 
     // --- the frame
     void LeOpcoes() override;
-    void GravaOpcoes() override;
     // For the tests and the probe: the project's texts kept, as a use of the form keeps them on entry.
     template <class Chave = TChaveDosTestes> void GuardaTextos() {
         SoParaTestes<Chave>(*this);
@@ -364,8 +362,6 @@ public:
     void LeMargensDoDocumento(DocumentoRico* Documento);
     void AplicaMargensAoDocumento(DocumentoRico* Documento) override;
 
-    // --- the editors
-    void DefineEditorAtual(EditorRico* Editor) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -374,6 +370,12 @@ protected:
     void reject() override;
 
 private:
+    friend struct tPorDentro<TChaveDosTestes, TFormConfiguraRelatorio>;
+    // The editor the formatting commands act on; the template commands make the one they act on current.
+    EditorRico* EditorEmEdicao() const override { return EditorAtual; }
+    void DefineEditorAtual(EditorRico* Editor) override;
+    // The options and texts stored, as a confirmed use stores them.
+    void GravaOpcoes() override;
     // Layout: the database page's layout; none, one of the form's own.
     TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uint8_t Programa, tContextoDosItens* Itens,
                             TLayoutRelatorioBD* Layout, QWidget* pai,

@@ -8,6 +8,7 @@
 #include "report_items/core/EstadoDoRelatorio.h"
 #include "report/core/RelatoriosDeRegistros.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/tests/ui/PorDentroDoFormDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVDefTabelaWPTools.h"
 #include "report/ui/ValoresDoPainelDeTexto.h"
@@ -112,7 +113,7 @@ protected:
 } // namespace
 
 TEST_F(ComandosDeTextoForm, RecuosEmPassosDeMilimetro) {
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     f->Dados().Alteracoes = 0;
     f->Controles().Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 57);
@@ -152,7 +153,7 @@ TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
         for (tComandoDeTexto comando :
              {ActItalico, ActSublinhado, ActRiscado, ActSobrescrito, ActSubscrito, ActAlingnCentro}) {
             SCOPED_TRACE(NomeDoComandoDeTexto(comando));
-            f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+            PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
             f->Dados().Alteracoes = 0;
             f->Controles().Comando(comando)->trigger();
             EXPECT_EQ(f->Dados().Alteracoes, AlteracaoRodape);
@@ -163,7 +164,7 @@ TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
 
 TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
     f->DefineFontesInstaladas({QStringLiteral("Arial")});
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     int visiveis = 0;
     for (QAction* a : f->Controles().AcoesDeMarcadores) visiveis += a->isVisible();
     EXPECT_EQ(visiveis, 1);
@@ -193,12 +194,12 @@ TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
 
 // Without an editor the colour commands only remember the colour and paint its sample.
 TEST_F(ComandosDeTextoForm, CoresSemEditorSoLembram) {
-    f->DefineEditorAtual(nullptr);
+    PorDentro(*f).DefineEditorAtual(nullptr);
     f->DefineCorDaFonte(255);
     EXPECT_EQ(f->Controles().Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong(), 255u);
     EXPECT_EQ(f->Controles().ImageCorFonte->property("cor").toULongLong(), 255u);
     EXPECT_EQ(f->Cfg().CabecalhoERodape.rodape()->toPlainText(), QStringLiteral("Rodapé"));
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     f->PaginaPapel().Controles().WPRodape->selectAll();
     f->DefineCorDaFonte(0);
     EXPECT_EQ(f->PaginaPapel().Controles().WPRodape->textCursor().charFormat().foreground().color(), QColor(Qt::black));
@@ -206,7 +207,7 @@ TEST_F(ComandosDeTextoForm, CoresSemEditorSoLembram) {
 }
 
 TEST_F(ComandosDeTextoForm, BordasERegras) {
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     f->Controles().Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
     EXPECT_GT(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
     f->Controles().Comando(tComandoDeTexto::ActBordaSuperior)->trigger();

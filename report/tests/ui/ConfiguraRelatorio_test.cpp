@@ -13,6 +13,7 @@
 #include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/tests/ui/PorDentroDoFormDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
@@ -426,7 +427,7 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     EXPECT_FALSE(negrito->isEnabled());
     f->PaginaPapel().Controles().WPCabecalho->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(f->EditorEmEdicao(), f->PaginaPapel().Controles().WPCabecalho);
+    EXPECT_EQ(PorDentro(*f).EditorEmEdicao(), f->PaginaPapel().Controles().WPCabecalho);
     EXPECT_TRUE(negrito->isEnabled());
     EXPECT_EQ(f->Controles().ToolButtonCabecalhooOuRodape->text(), QStringLiteral("C"));
     EXPECT_EQ(f->Controles().ToolButtonLer->toolTip(),
@@ -436,7 +437,7 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     f->Controles().ComboFontName->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(f->EditorAnterior(), f->PaginaPapel().Controles().WPCabecalho);
-    EXPECT_EQ(f->EditorEmEdicao(), f->PaginaPapel().Controles().WPCabecalho);
+    EXPECT_EQ(PorDentro(*f).EditorEmEdicao(), f->PaginaPapel().Controles().WPCabecalho);
     // A margin edit drops the font boxes; the grid of another page disables every command.
     f->PaginaPapel().Controles().EditMargemEsquerda->setFocus();
     QApplication::processEvents();
@@ -628,7 +629,7 @@ TEST_F(FormularioDeConfiguracao, OpcoesGeraisSeguemAsTabelasDaPagina) {
     const auto leDeVolta = [&](auto Campo, auto Valor, auto Outro) {
         estado().OpcoesRelatorio = tOpcoesRelatorio{};
         estado().OpcoesRelatorio.*Campo = Valor;
-        f->GravaOpcoes();
+        PorDentro(*f).GravaOpcoes();
         estado().OpcoesRelatorio.*Campo = Outro;
         f->Dados().Alteracoes = 0;
         f->LeOpcoes();
@@ -1104,7 +1105,7 @@ TEST_F(FormularioDeConfiguracao, CancelarResumoTecnicoDeixaOsTextosDoProjeto) {
     poe(f->Cfg().ResumoTecnico.corpo(), QStringLiteral("Resumo do modelo"));
     poe(f->Cfg().CabecalhoERodape.cabecalho(), QStringLiteral("Cabeçalho do modelo"));
     poe(f->Cfg().CabecalhoERodape.rodape(), QStringLiteral("Rodapé do modelo"));
-    f->GravaOpcoes();
+    PorDentro(*f).GravaOpcoes();
     ASSERT_TRUE(arquivo(QStringLiteral("Resumo técnico Orvan Vivo.ztx")).contains(QStringLiteral("Resumo do modelo")));
     // The project read from its file.
     poe(f->Cfg().ResumoTecnico.corpo(), QStringLiteral("Resumo do projeto"));
