@@ -323,8 +323,11 @@ public:
         return pontoDoMenuEspacoAntes_;
     }
     void DefinePontoDoMenuEspacoAntes(QPoint Ponto) { pontoDoMenuEspacoAntes_ = Ponto; }
-    // The fonts the bullets may use (the machine's at creation).
-    void DefineFontesInstaladas(const QStringList& Fontes) { FontesInstaladas = Fontes; }
+    // The fonts the bullets may use (the machine's at creation); the tests give a fixed list.
+    template <class Chave = TChaveDosTestes> void DefineFontesInstaladas(const QStringList& Fontes) {
+        SoParaTestes<Chave>(*this);
+        FontesInstaladas = Fontes;
+    }
     bool TituloDeMenuEmNegrito(int TopoGlobal) const;
     // A list style as the editors hold them: kind 1 bullet, 2 upper-case letters, 3 lower-case letters,
     // 5 lower-case roman numerals, 6 decimal numbers.
