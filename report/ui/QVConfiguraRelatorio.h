@@ -165,6 +165,8 @@ struct TControlesDoConfiguraRelatorio {
 
     // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
     QLabel *ImageCorFonte = nullptr, *ImageCorFundo = nullptr, *ImageCorMarcador = nullptr;
+    // The arrows beside the three colour commands, which open the colour window.
+    QToolButton *SetaCorFonte = nullptr, *SetaCorFundo = nullptr, *SetaCorMarcador = nullptr;
     QMenu *PopupEspacamentoAntes = nullptr, *PopupEspacamentoDepois = nullptr, *PopupEntreLinhas = nullptr,
           *PopupRecuos = nullptr, *PopupMarcadores = nullptr, *PopupNumeracao = nullptr, *PopLinhas = nullptr,
           *PopAlinhamentoVert = nullptr;
@@ -340,7 +342,6 @@ public:
         SoParaTestes<Chave>(*this);
         return EstilosDosEditores.value(Editor);
     }
-    void DefineCorDaFonte(TCor Cor);
 
     // Fills Imagem with the colour framed in black; colour 0 shows white with the transparent pattern.
     static void PintaAmostraDeCor(QLabel* Imagem, TCor Cor);
@@ -423,6 +424,8 @@ private:
     void InsereCampo(TipoCampo Tipo);
     void ActInsereFiguraExecute();
     void ComandoDeTabela(tComandoDeTexto Comando);
+    // The colour commands: the colour is remembered and its sample painted; an editor in use takes it.
+    void DefineCorDaFonte(TCor Cor);
     void DefineCorDeFundo(TCor Cor);
     void DefineCorDoMarcador(TCor Cor);
     void DefineAlinhamento(Qt::Alignment Alinhamento);

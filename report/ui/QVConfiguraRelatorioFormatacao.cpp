@@ -324,12 +324,14 @@ void TFormConfiguraRelatorio::criaComandosDeCaractere(QToolBar* Painel) {
     ImageCorFonte = new QLabel(PanelComandos);
     ImageCorFundo = new QLabel(PanelComandos);
     ImageCorMarcador = new QLabel(PanelComandos);
-    const std::tuple<tComandoDeTexto, QLabel*, TCor, void (TFormConfiguraRelatorio::*)()> cores[] = {
-        {tComandoDeTexto::ActMudaCorFonte, ImageCorFonte, 0, &TFormConfiguraRelatorio::PopupCorFontePopup},
-        {tComandoDeTexto::ActMudaCorFundo, ImageCorFundo, 16777215, &TFormConfiguraRelatorio::PopupCorFundoPopup},
-        {tComandoDeTexto::ActMarcadordeTexto, ImageCorMarcador, 65535,
-         &TFormConfiguraRelatorio::PopupCorMarcadorPopup}};
-    for (const auto& [n, img, cor, popup] : cores) {
+    const std::tuple<tComandoDeTexto, QLabel*, TCor, void (TFormConfiguraRelatorio::*)(), QToolButton**> cores[] = {
+        {tComandoDeTexto::ActMudaCorFonte, ImageCorFonte, 0, &TFormConfiguraRelatorio::PopupCorFontePopup,
+         &SetaCorFonte},
+        {tComandoDeTexto::ActMudaCorFundo, ImageCorFundo, 16777215, &TFormConfiguraRelatorio::PopupCorFundoPopup,
+         &SetaCorFundo},
+        {tComandoDeTexto::ActMarcadordeTexto, ImageCorMarcador, 65535, &TFormConfiguraRelatorio::PopupCorMarcadorPopup,
+         &SetaCorMarcador}};
+    for (const auto& [n, img, cor, popup, guardada] : cores) {
         QAction* a = Comando(n);
         a->setData(qulonglong(cor));
         botao(a);
@@ -341,6 +343,7 @@ void TFormConfiguraRelatorio::criaComandosDeCaractere(QToolBar* Painel) {
         seta->setAutoRaise(true);
         Painel->addWidget(seta);
         connect(seta, &QToolButton::clicked, this, [this, p = popup] { (this->*p)(); });
+        *guardada = seta;
     }
     liga(tComandoDeTexto::ActMudaCorFonte,
          [this] { DefineCorDaFonte(TCor(Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong())); });

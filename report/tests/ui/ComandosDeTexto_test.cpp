@@ -1,5 +1,7 @@
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
+#include "base/ui/ColorPickers.h"
+#include "base/ui/QVSelecionaCor.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
@@ -192,18 +194,41 @@ TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
     EXPECT_EQ(f->PaginaPapel().Controles().WPRodape->textCursor().currentList(), nullptr);
 }
 
-// Without an editor the colour commands only remember the colour and paint its sample.
+// Without an editor a font colour chosen from the arrow's colour window is only remembered and its sample painted;
+// with one, its selection takes it.
 TEST_F(ComandosDeTextoForm, CoresSemEditorSoLembram) {
+    TGravadorJanelas gravador;
+    const auto escolhe = [](TCor Cor) {
+        return RoteiroDe<TFSelecionaCor>([Cor](TFSelecionaCor& j) {
+            j.Controles().ColorPicker->DefineCorSelecionada(Cor);
+            j.SBConfirmaClick();
+        });
+    };
+    EditorRico* rodape = f->PaginaPapel().Controles().WPRodape;
+    rodape->selectAll();
     PorDentro(*f).DefineEditorAtual(nullptr);
-    f->DefineCorDaFonte(255);
+    gravador.Roteiros << escolhe(255);
+    QTest::mouseClick(f->Controles().SetaCorFonte, Qt::LeftButton);
+    EXPECT_EQ(gravador.Roteiros.size(), 0) << "the arrow opens the colour window";
     EXPECT_EQ(f->Controles().Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong(), 255u);
     EXPECT_EQ(f->Controles().ImageCorFonte->property("cor").toULongLong(), 255u);
     EXPECT_EQ(f->Cfg().CabecalhoERodape.rodape()->toPlainText(), QStringLiteral("Rodapé"));
-    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
-    f->PaginaPapel().Controles().WPRodape->selectAll();
-    f->DefineCorDaFonte(0);
-    EXPECT_EQ(f->PaginaPapel().Controles().WPRodape->textCursor().charFormat().foreground().color(), QColor(Qt::black));
-    EXPECT_EQ(f->Controles().ImageCorFonte->property("cor").toULongLong(), 0u);
+    EXPECT_NE(rodape->textCursor().charFormat().foreground().color(), QColor(255, 0, 0));
+    PorDentro(*f).DefineEditorAtual(rodape);
+    gravador.Roteiros << escolhe(0x00FF00);
+    QTest::mouseClick(f->Controles().SetaCorFonte, Qt::LeftButton);
+    EXPECT_EQ(gravador.Roteiros.size(), 0);
+    EXPECT_EQ(rodape->textCursor().charFormat().foreground().color(), QColor(0, 255, 0));
+    EXPECT_EQ(f->Controles().ImageCorFonte->property("cor").toULongLong(), 0x00FF00u);
+    // Cancelled, the window changes nothing.
+    gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& j) {
+        j.Controles().ColorPicker->DefineCorSelecionada(255);
+        j.SBCancelarClick();
+    });
+    QTest::mouseClick(f->Controles().SetaCorFonte, Qt::LeftButton);
+    EXPECT_EQ(gravador.Roteiros.size(), 0);
+    EXPECT_EQ(rodape->textCursor().charFormat().foreground().color(), QColor(0, 255, 0));
+    EXPECT_EQ(f->Controles().Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong(), 0x00FF00u);
 }
 
 TEST_F(ComandosDeTextoForm, BordasERegras) {
