@@ -331,20 +331,19 @@ public:
         ReplicaOpcoes,
     };
 
-    // --- what the option pages and the dialog's own controls and helpers use
-    // The record a tab carries (none for no tab).
-    static void* RegistroDaAba(const QTabBar* Aba, int Indice);
-    // A rewrite disables the properties column while it runs.
-    bool ReescritaEmCurso() const;
     // The kept settings, written in the mode's section when the program ends.
     void GravaConfiguracoes();
-    // The line-style boxes' entry of a line style.
-    static int IndiceTipoLinha(int Estilo);
 
 private:
     // The line-style and marker boxes draw their entries through the dialog's owner drawing.
     friend class TComboGrafico;
     friend struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio>;
+    // The chart and component handlers' rewrite, which waits for one under way (QVConfiguraItemRelatorioGraficos.h).
+    friend void ReescreveForaDeOutra(TFConfiguraItemRelatorio& d);
+    // The record a tab carries (none for no tab).
+    static void* RegistroDaAba(const QTabBar* Aba, int Indice);
+    // A rewrite disables the properties column while it runs.
+    bool ReescritaEmCurso() const;
     // Selects the component of a tab, from a click on it: the other rows lose their selection, the toolbar edits its
     // record.
     void SelecionaComponente(QTabBar* Aba, int Indice);
@@ -363,8 +362,6 @@ private:
     // The resolution box's entry of a resolution; the resolution is brought to the entry's.
     static int IndiceResolucao(int32_t& Dpi);
     static int ResolucaoDoIndice(int Indice);
-    // The line style of a line-style box's entry.
-    static int TipoLinhaDoIndice(int Indice);
     // The enabled or greyed look of one chart control (navy or silver captions, window or silver backgrounds).
     static void PintaControleHabilitado(QWidget* Controle, bool Habilita);
 

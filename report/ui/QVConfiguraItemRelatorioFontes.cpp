@@ -4,6 +4,7 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
 
 #include "report/ui/FontesDoItem.h"
+#include "report/ui/QVConfiguraItemRelatorioGraficos.h"
 
 #include "base/core/Fonte.h"
 #include "base/core/RegistroFonte.h"
@@ -65,25 +66,7 @@ void marcaAba(QTabBar* Aba, int Indice) {
 // A rewrite disables the properties column first; a box that loses the focus then applies what was typed in it
 // to the working copy, and the rewrite under way shows it. Starting another rewrite from inside that one would
 // re-enable the column halfway through its disabling and leave controls disabled for good.
-void reescreve(TFConfiguraItemRelatorio& d) {
-    if (d.ReescritaEmCurso()) return;
-    d.ReescreveExemplo();
-}
-
-// Whether the address lies in a record of the working copy that a tab or the title edit can target.
-bool registroDaCopia(const tItemLaudo* Copia, const tControlesDoConfiguraItem& c, const void* Endereco) {
-    if (!Endereco || !Copia) return false;
-    const auto* e = static_cast<const uint8_t*>(Endereco);
-    auto dentro = [e](const void* Registro) {
-        const auto* r = static_cast<const uint8_t*>(Registro);
-        return r && e >= r && e < r + sizeof(tRegistroFonte);
-    };
-    if (dentro(&Copia->FormatoTitulo)) return true;
-    for (const QTabBar* aba : {c.TabSet_1, c.TabSet_2, c.TabSet_3})
-        for (int i = 0; i < aba->count(); ++i)
-            if (dentro(TFConfiguraItemRelatorio::RegistroDaAba(aba, i))) return true;
-    return false;
-}
+void reescreve(TFConfiguraItemRelatorio& d) { ReescreveForaDeOutra(d); }
 
 void posicionaTabela(TFConfiguraItemRelatorio& d, uint8_t Posicao) {
     auto* tabela = dynamic_cast<tItemTabela*>(d.Copia());
@@ -327,8 +310,20 @@ void TFConfiguraItemRelatorio::LarguraCombosFonte(int LarguraNome, int LarguraTa
     PanelComboFontesItem->setFixedWidth(LarguraNome + LarguraTamanho + 5);
 }
 
+// Whether the address lies in a record of the working copy that a tab or the title edit can target.
 bool TFConfiguraItemRelatorio::RegistroDaCopia(const void* Endereco) const {
-    return registroDaCopia(Copia(), *this, Endereco);
+    const tItemLaudo* copia = Copia();
+    if (!Endereco || !copia) return false;
+    const auto* e = static_cast<const uint8_t*>(Endereco);
+    auto dentro = [e](const void* Registro) {
+        const auto* r = static_cast<const uint8_t*>(Registro);
+        return r && e >= r && e < r + sizeof(tRegistroFonte);
+    };
+    if (dentro(&copia->FormatoTitulo)) return true;
+    for (const QTabBar* aba : {TabSet_1, TabSet_2, TabSet_3})
+        for (int i = 0; i < aba->count(); ++i)
+            if (dentro(RegistroDaAba(aba, i))) return true;
+    return false;
 }
 
 void TFConfiguraItemRelatorio::ReescreveAposMudanca() { reescreve(*this); }

@@ -659,9 +659,9 @@ int TFConfiguraItemRelatorio::ResolucaoDoIndice(int Indice) {
     return Indice >= 0 && Indice < int(std::size(DpiDasEntradas)) ? DpiDasEntradas[Indice] : 250;
 }
 
-int TFConfiguraItemRelatorio::IndiceTipoLinha(int Estilo) { return Estilo >= 0 && Estilo <= 4 ? Estilo + 1 : 0; }
+int IndiceTipoLinha(int Estilo) { return Estilo >= 0 && Estilo <= 4 ? Estilo + 1 : 0; }
 
-int TFConfiguraItemRelatorio::TipoLinhaDoIndice(int Indice) { return Indice >= 1 && Indice <= 5 ? Indice - 1 : 5; }
+int TipoLinhaDoIndice(int Indice) { return Indice >= 1 && Indice <= 5 ? Indice - 1 : 5; }
 
 bool TFConfiguraItemRelatorio::VariavelDeEscalaSimbolica(int Coluna) const {
     const TGridOrvanDados* planilha = ItemCopia ? &ItemCopia->Contexto.Planilha : nullptr;
@@ -907,7 +907,7 @@ void carregaEixo(TFConfiguraItemRelatorio& d, tControlesDosGraficos::tGrupoEixo&
     e.Divisoes = std::clamp<int32_t>(e.Divisoes, 0, 40);
     posicaoSemEvento(g.GrFreqGrade, e.Divisoes);
     valorSemEvento(g.SpinNumDec, e.Decimais);
-    entradaSemEvento(g.ComboTipoLinha, TFConfiguraItemRelatorio::IndiceTipoLinha(e.EstiloGrade));
+    entradaSemEvento(g.ComboTipoLinha, IndiceTipoLinha(e.EstiloGrade));
     g.ComboTipoLinha->setProperty(PropEntradaAoEntrar, g.ComboTipoLinha->currentIndex());
 }
 

@@ -11,6 +11,11 @@ class TFConfiguraItemRelatorio;
 // that loses the focus then applies its value, and the rewrite under way already shows it.
 void ReescreveForaDeOutra(TFConfiguraItemRelatorio& d);
 
+// The line-style boxes list "[Nenhuma]" (style 5, no line) first, then styles 0 to 4: the entry of a stored style
+// (the first for any other style), and the style of an entry (5 for the first entry or none).
+int IndiceTipoLinha(int Estilo);
+int TipoLinhaDoIndice(int Indice);
+
 // A chart size held in twips, never negative, typed and shown with one decimal in centimetres, inches or points
 // (chosen from the edit's context menu).
 class TEditMedida : public tEdit_Real {

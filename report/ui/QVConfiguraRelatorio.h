@@ -25,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include "base/ui/PorDentro.h"
 #include "base/ui/SoParaTestes.h"
 
 class EditorRico;
@@ -164,6 +165,8 @@ struct TControlesDoConfiguraRelatorio {
 
     // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
     QLabel *ImageCorFonte = nullptr, *ImageCorFundo = nullptr, *ImageCorMarcador = nullptr;
+    // The arrows beside the three colour commands, which open the colour window.
+    QToolButton *SetaCorFonte = nullptr, *SetaCorFundo = nullptr, *SetaCorMarcador = nullptr;
     QMenu *PopupEspacamentoAntes = nullptr, *PopupEspacamentoDepois = nullptr, *PopupEntreLinhas = nullptr,
           *PopupRecuos = nullptr, *PopupMarcadores = nullptr, *PopupNumeracao = nullptr, *PopLinhas = nullptr,
           *PopAlinhamentoVert = nullptr;
@@ -171,6 +174,9 @@ struct TControlesDoConfiguraRelatorio {
                 *ToolButtonAlinhamentoVertical = nullptr, *BtnRecuos = nullptr;
     // The bullet and numbering actions in the order their styles are registered.
     QList<QAction*> AcoesDeMarcadores, AcoesDeNumeracao;
+    // Every formatting command by its id; their steps belong to the text-formatting commands.
+    std::array<QAction*, NumeroDeComandosDeTexto> AcoesDeTexto{};
+    QAction* Comando(tComandoDeTexto Id) const { return AcoesDeTexto[std::size_t(Id)]; }
 };
 
 // The form answers its pages through the narrow interfaces they take (the item page's, the template commands');
@@ -284,8 +290,6 @@ public:
     bool NumeracaoIgualATodos() const;
     bool AlinhamentoIgualATodos() const;
     bool AtributosIgualATodos() const;
-    // The editor the formatting commands act on, and the one before it.
-    EditorRico* EditorEmEdicao() const override { return EditorAtual; }
     // For the tests: the editor before the one in use, the page of the header and footer as the page setup shows
     // it, and whether a margin change is being passed on to the other editors and edits.
     template <class Chave = TChaveDosTestes> EditorRico* EditorAnterior() const {
@@ -314,10 +318,6 @@ public:
     TJanelasDoRelatorio& Janelas();
     IJanelaPrincipalDoRelatorio& JanelaPrincipal() override;
 
-    // --- the editing panel shared by the three editors
-    // The formatting commands; their steps belong to the text-formatting commands.
-    QAction* Comando(tComandoDeTexto Id) const { return comandos_[std::size_t(Id)]; }
-
     // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
     // Where the space-before menu last opened: the title entries of the pop-up menus are bold above it.
     template <class Chave = TChaveDosTestes> QPoint PontoDoMenuEspacoAntes() const {
@@ -325,8 +325,11 @@ public:
         return pontoDoMenuEspacoAntes_;
     }
     void DefinePontoDoMenuEspacoAntes(QPoint Ponto) { pontoDoMenuEspacoAntes_ = Ponto; }
-    // The fonts the bullets may use (the machine's at creation).
-    void DefineFontesInstaladas(const QStringList& Fontes) { FontesInstaladas = Fontes; }
+    // The fonts the bullets may use (the machine's at creation); the tests give a fixed list.
+    template <class Chave = TChaveDosTestes> void DefineFontesInstaladas(const QStringList& Fontes) {
+        SoParaTestes<Chave>(*this);
+        FontesInstaladas = Fontes;
+    }
     bool TituloDeMenuEmNegrito(int TopoGlobal) const;
     // A list style as the editors hold them: kind 1 bullet, 2 upper-case letters, 3 lower-case letters,
     // 5 lower-case roman numerals, 6 decimal numbers.
@@ -339,9 +342,6 @@ public:
         SoParaTestes<Chave>(*this);
         return EstilosDosEditores.value(Editor);
     }
-    void DefineCorDaFonte(TCor Cor);
-    // The line-spacing value after one step up or down (Fino: the Ctrl step).
-    static int PassoEntreLinhas(int Valor, bool Aumenta, bool Fino);
 
     // Fills Imagem with the colour framed in black; colour 0 shows white with the transparent pattern.
     static void PintaAmostraDeCor(QLabel* Imagem, TCor Cor);
@@ -356,7 +356,6 @@ public:
 
     // --- the frame
     void LeOpcoes() override;
-    void GravaOpcoes() override;
     // For the tests and the probe: the project's texts kept, as a use of the form keeps them on entry.
     template <class Chave = TChaveDosTestes> void GuardaTextos() {
         SoParaTestes<Chave>(*this);
@@ -367,11 +366,6 @@ public:
     void LeMargensDoDocumento(DocumentoRico* Documento);
     void AplicaMargensAoDocumento(DocumentoRico* Documento) override;
 
-    // --- the editors
-    void DefineEditorAtual(EditorRico* Editor) override;
-    // "0,35cm" for the value labels; "Simples", "1,5 linhas"... for the line spacing.
-    static QString TextoCentimetros(int Twips);
-    static QString TextoEntrelinhas(int Valor, bool Multiplo);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -380,6 +374,12 @@ protected:
     void reject() override;
 
 private:
+    friend struct tPorDentro<TChaveDosTestes, TFormConfiguraRelatorio>;
+    // The editor the formatting commands act on; the template commands make the one they act on current.
+    EditorRico* EditorEmEdicao() const override { return EditorAtual; }
+    void DefineEditorAtual(EditorRico* Editor) override;
+    // The options and texts stored, as a confirmed use stores them.
+    void GravaOpcoes() override;
     // Layout: the database page's layout; none, one of the form's own.
     TFormConfiguraRelatorio(tEstadoDoRelatorio& Estado, uint8_t Programa, tContextoDosItens* Itens,
                             TLayoutRelatorioBD* Layout, QWidget* pai,
@@ -424,6 +424,8 @@ private:
     void InsereCampo(TipoCampo Tipo);
     void ActInsereFiguraExecute();
     void ComandoDeTabela(tComandoDeTexto Comando);
+    // The colour commands: the colour is remembered and its sample painted; an editor in use takes it.
+    void DefineCorDaFonte(TCor Cor);
     void DefineCorDeFundo(TCor Cor);
     void DefineCorDoMarcador(TCor Cor);
     void DefineAlinhamento(Qt::Alignment Alinhamento);
@@ -490,7 +492,6 @@ private:
     TFArquivos& ArquivosDoPrograma() override;
     TJanelasDoRelatorio* janelas_ = nullptr;
     std::unique_ptr<TJanelasDoRelatorio> janelasProprias_;
-    std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
     std::unique_ptr<tPaginaOpcoesGerais> opcoes_;
     std::unique_ptr<tPaginaPapel> papel_;
     std::unique_ptr<TAjusteDaPagina> ajuste_;

@@ -7,6 +7,7 @@
 #include "report/ui/QVConfiguraRelatorioBD.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
+#include "report/ui/ValoresDoPainelDeTexto.h"
 
 #include "base/core/OpcoesRelatorio.h"
 #include "base/ui/CombosFonte.h"
@@ -70,7 +71,7 @@ QLabel* rotuloDeMedida(QWidget* pai, const QString& texto = {}) {
 void mostraValor(QLabel* l, int twips) {
     if (tag(l) == twips) return;
     defineTag(l, twips);
-    l->setText(TFormConfiguraRelatorio::TextoCentimetros(twips));
+    l->setText(TextoCentimetros(twips));
     l->setStyleSheet(twips >= 0 ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
 }
 
@@ -88,7 +89,7 @@ std::pair<int, bool> entrelinhas(const QTextBlockFormat& b) {
 // document itself does not change.
 } // namespace
 
-QString TFormConfiguraRelatorio::TextoCentimetros(int Twips) {
+QString TextoCentimetros(int Twips) {
     double cm = Twips / 566.929;
     if (cm != 0) {
         // Two significant digits, written with two decimals.
@@ -100,7 +101,7 @@ QString TFormConfiguraRelatorio::TextoCentimetros(int Twips) {
     return t.replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("cm");
 }
 
-QString TFormConfiguraRelatorio::TextoEntrelinhas(int Valor, bool Multiplo) {
+QString TextoEntrelinhas(int Valor, bool Multiplo) {
     if (Multiplo || Valor == 0) {
         const long n = std::lround(Valor / 2.4);
         switch (n) {
@@ -132,7 +133,7 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
         const char* nome = NomeDoComandoDeTexto(tComandoDeTexto(i));
         auto* a = new QAction(QString::fromLatin1(nome), this);
         a->setObjectName(QString::fromLatin1(nome));
-        comandos_[i] = a;
+        AcoesDeTexto[i] = a;
     }
     for (tComandoDeTexto nome : comandosDeEstilo) Comando(nome)->setCheckable(true);
     for (tComandoDeTexto nome :
@@ -234,7 +235,7 @@ void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
 }
 
 void TFormConfiguraRelatorio::HabilitaComandosDeTexto() {
-    for (QAction* a : comandos_)
+    for (QAction* a : AcoesDeTexto)
         if (a) a->setEnabled(true);
     for (QComboBox* c : {ComboFontName, ComboFontSize}) {
         c->setEnabled(true);
@@ -247,7 +248,7 @@ void TFormConfiguraRelatorio::HabilitaComandosDeTexto() {
 }
 
 void TFormConfiguraRelatorio::DesabilitaComandosDeTexto() {
-    for (QAction* a : comandos_)
+    for (QAction* a : AcoesDeTexto)
         if (a) a->setEnabled(false);
     for (QComboBox* c : {ComboFontName, ComboFontSize}) c->setEnabled(false);
     for (QLabel* l :

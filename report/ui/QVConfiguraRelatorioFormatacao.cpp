@@ -3,6 +3,7 @@
 // tables, fields, pictures and undo. Every command acts on the editor in EditorAtual and does nothing without one.
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
+#include "report/ui/ValoresDoPainelDeTexto.h"
 
 #include "base/core/Servicos.h"
 #include "base/ui/CombosFonte.h"
@@ -202,7 +203,7 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
 QAction* TFormConfiguraRelatorio::novoComandoDeTexto(tComandoDeTexto Id, const QString& Legenda) {
     auto* a = new QAction(Legenda, this);
     a->setObjectName(QString::fromLatin1(NomeDoComandoDeTexto(Id)));
-    comandos_[std::size_t(Id)] = a;
+    AcoesDeTexto[std::size_t(Id)] = a;
     return a;
 }
 
@@ -265,7 +266,7 @@ void TFormConfiguraRelatorio::nomeiaComandosDeTexto() {
     Comando(tComandoDeTexto::ActInsereFigura)
         ->setToolTip(
             QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
-    for (std::size_t i = 0; i < NumeroDeComandosDaBarra; ++i) addAction(comandos_[i]);
+    for (std::size_t i = 0; i < NumeroDeComandosDaBarra; ++i) addAction(AcoesDeTexto[i]);
 
     // The extra actions of the lists and the rules belong to the command set too.
     for (const tMarcador& m : marcadores) {
@@ -323,12 +324,14 @@ void TFormConfiguraRelatorio::criaComandosDeCaractere(QToolBar* Painel) {
     ImageCorFonte = new QLabel(PanelComandos);
     ImageCorFundo = new QLabel(PanelComandos);
     ImageCorMarcador = new QLabel(PanelComandos);
-    const std::tuple<tComandoDeTexto, QLabel*, TCor, void (TFormConfiguraRelatorio::*)()> cores[] = {
-        {tComandoDeTexto::ActMudaCorFonte, ImageCorFonte, 0, &TFormConfiguraRelatorio::PopupCorFontePopup},
-        {tComandoDeTexto::ActMudaCorFundo, ImageCorFundo, 16777215, &TFormConfiguraRelatorio::PopupCorFundoPopup},
-        {tComandoDeTexto::ActMarcadordeTexto, ImageCorMarcador, 65535,
-         &TFormConfiguraRelatorio::PopupCorMarcadorPopup}};
-    for (const auto& [n, img, cor, popup] : cores) {
+    const std::tuple<tComandoDeTexto, QLabel*, TCor, void (TFormConfiguraRelatorio::*)(), QToolButton**> cores[] = {
+        {tComandoDeTexto::ActMudaCorFonte, ImageCorFonte, 0, &TFormConfiguraRelatorio::PopupCorFontePopup,
+         &SetaCorFonte},
+        {tComandoDeTexto::ActMudaCorFundo, ImageCorFundo, 16777215, &TFormConfiguraRelatorio::PopupCorFundoPopup,
+         &SetaCorFundo},
+        {tComandoDeTexto::ActMarcadordeTexto, ImageCorMarcador, 65535, &TFormConfiguraRelatorio::PopupCorMarcadorPopup,
+         &SetaCorMarcador}};
+    for (const auto& [n, img, cor, popup, guardada] : cores) {
         QAction* a = Comando(n);
         a->setData(qulonglong(cor));
         botao(a);
@@ -340,6 +343,7 @@ void TFormConfiguraRelatorio::criaComandosDeCaractere(QToolBar* Painel) {
         seta->setAutoRaise(true);
         Painel->addWidget(seta);
         connect(seta, &QToolButton::clicked, this, [this, p = popup] { (this->*p)(); });
+        *guardada = seta;
     }
     liga(tComandoDeTexto::ActMudaCorFonte,
          [this] { DefineCorDaFonte(TCor(Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong())); });
@@ -772,7 +776,7 @@ void TFormConfiguraRelatorio::EliminaRecuos() {
     WPRTFChange();
 }
 
-int TFormConfiguraRelatorio::PassoEntreLinhas(int Valor, bool Aumenta, bool Fino) {
+int PassoEntreLinhas(int Valor, bool Aumenta, bool Fino) {
     int v = Valor;
     if (v < 0) {
         const int passo = Fino ? PassoFino : PassoNormal;

@@ -9,6 +9,7 @@
 #include "report_items/core/EstadoDoRelatorio.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/tests/ui/PorDentroDoFormDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
@@ -144,11 +145,11 @@ TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
 
 TEST_F(CabecalhoRodapeArquivos, LeituraDesabilitadaComPlanilhaBloqueada) {
     estado.RelatorioEditavel = false;
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
+    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
     EXPECT_FALSE(f->ComandosDeModelo().Controles().ActLerCabecalhoRedape->isEnabled());
     EXPECT_TRUE(f->ComandosDeModelo().Controles().ActGravaCabecalhoRodape->isEnabled());
     EXPECT_TRUE(f->ComandosDeModelo().Controles().ActImprimeCabecalhoRodape->isEnabled());
-    f->DefineEditorAtual(f->PaginaResumoTecnico().Controles().WPResumoTecnico);
+    PorDentro(*f).DefineEditorAtual(f->PaginaResumoTecnico().Controles().WPResumoTecnico);
     EXPECT_FALSE(f->ComandosDeModelo().Controles().ActLeResumoTecnico->isEnabled());
     EXPECT_TRUE(f->ComandosDeModelo().Controles().ActGravaResumoTecnico->isEnabled());
 }
@@ -173,7 +174,7 @@ TEST_F(CabecalhoRodapeArquivos, PainelSegueOEditorEmUso) {
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.Dica);
-        f->DefineEditorAtual(k.Editor);
+        PorDentro(*f).DefineEditorAtual(k.Editor);
         EXPECT_EQ(c.ToolButtonLer->defaultAction(), k.Ler);
         EXPECT_EQ(c.ToolButtonGravar->defaultAction(), k.Gravar);
         EXPECT_EQ(c.ToolButtonImprimir->defaultAction(), k.Imprimir);
@@ -244,22 +245,22 @@ TEST_F(CabecalhoRodapeArquivos, RestaurarDevolveOTextoDaAbertura) {
     escreve(Camada::Rodape, QStringLiteral("Mudado"));
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
     // No editor current: the name is empty and nothing comes back.
-    f->DefineEditorAtual(nullptr);
+    PorDentro(*f).DefineEditorAtual(nullptr);
     f->ComandosDeModelo().ActRestaurarExecute();
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.startsWith(QStringLiteral("Este comando vai restaurar o  com")));
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     f->ComandosDeModelo().ActRestaurarExecute();
     EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Rodapé original"));
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
+    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
     f->ComandosDeModelo().ActRestaurarExecute(); // answered No
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
 }
 
 TEST_F(CabecalhoRodapeArquivos, LegendasDosMenusPorEditor) {
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
+    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPCabecalho);
     f->ComandosDeModelo().PopupMenuCabecRodapePopup();
     EXPECT_EQ(f->ComandosDeModelo().Controles().ActLerCabecalhoRedape->text(),
               QStringLiteral("Ler cabeçalho de arquivo"));
@@ -269,7 +270,7 @@ TEST_F(CabecalhoRodapeArquivos, LegendasDosMenusPorEditor) {
               QStringLiteral("Imprimir cabeçalho"));
     EXPECT_EQ(f->ComandosDeModelo().Controles().ActGravaCabecalhoRodape->toolTip(),
               QStringLiteral(" Permite gravar (salvar) o cabeçalho para uso posterior"));
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     f->ComandosDeModelo().PopupMenuCabecRodapePopup();
     EXPECT_EQ(f->ComandosDeModelo().Controles().ActLerCabecalhoRedape->text(), QStringLiteral("Ler rodapé de arquivo"));
     EXPECT_EQ(f->ComandosDeModelo().Controles().ActImprimeCabecalhoRodape->toolTip(),
@@ -340,8 +341,8 @@ TEST_F(CabecalhoRodapeArquivos, ComandosDeModeloSeguemSuaTabela) {
         ASSERT_NE(v, nullptr);
         f->Controles().PageControl->setCurrentWidget(v->NoResumo ? f->Controles().TabResumoTecnico
                                                                  : f->Controles().TabPagina);
-        f->DefineEditorAtual(v->NoResumo ? f->PaginaResumoTecnico().Controles().WPResumoTecnico
-                                         : f->PaginaPapel().Controles().WPCabecalho);
+        PorDentro(*f).DefineEditorAtual(v->NoResumo ? f->PaginaResumoTecnico().Controles().WPResumoTecnico
+                                                    : f->PaginaPapel().Controles().WPCabecalho);
         QString titulo;
         g.Roteiros = {[&titulo](QDialog& d) {
             titulo = d.windowTitle();

@@ -1,5 +1,7 @@
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
+#include "base/ui/ColorPickers.h"
+#include "base/ui/QVSelecionaCor.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
@@ -8,8 +10,10 @@
 #include "report_items/core/EstadoDoRelatorio.h"
 #include "report/core/RelatoriosDeRegistros.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/tests/ui/PorDentroDoFormDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVDefTabelaWPTools.h"
+#include "report/ui/ValoresDoPainelDeTexto.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
 #include <QAction>
@@ -47,7 +51,7 @@ TEST(ComandosDeTexto, PassosDeEntrelinhas) {
         {-2840, true, false, -2845}, // not below the least exact spacing
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(TFormConfiguraRelatorio::PassoEntreLinhas(c.valor, c.aumenta, c.fino), c.esperado)
+        EXPECT_EQ(PassoEntreLinhas(c.valor, c.aumenta, c.fino), c.esperado)
             << c.valor << (c.aumenta ? " +" : " -") << (c.fino ? " ctrl" : "");
 }
 
@@ -111,21 +115,21 @@ protected:
 } // namespace
 
 TEST_F(ComandosDeTextoForm, RecuosEmPassosDeMilimetro) {
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     f->Dados().Alteracoes = 0;
-    f->Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 57);
-    f->Comando(tComandoDeTexto::ActReduzRecuoParagrafo)->trigger();
-    f->Comando(tComandoDeTexto::ActReduzRecuoParagrafo)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActReduzRecuoParagrafo)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActReduzRecuoParagrafo)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), -57); // allowed, shown in red
-    f->Comando(tComandoDeTexto::ActMenosRecuoDireito)->setEnabled(true);
-    f->Comando(tComandoDeTexto::ActMenosRecuoDireito)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActMenosRecuoDireito)->setEnabled(true);
+    f->Controles().Comando(tComandoDeTexto::ActMenosRecuoDireito)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().rightMargin()), 0);
-    f->Comando(tComandoDeTexto::ActMaisEspacoAntes)->trigger();
-    f->Comando(tComandoDeTexto::ActMenosEspacoAntes)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActMaisEspacoAntes)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActMenosEspacoAntes)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().topMargin()), 0);
     EXPECT_TRUE(f->Dados().Alteracoes & AlteracaoRodape);
-    f->Comando(tComandoDeTexto::ActEliminaRecuos)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActEliminaRecuos)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 0);
 }
 
@@ -151,9 +155,9 @@ TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
         for (tComandoDeTexto comando :
              {ActItalico, ActSublinhado, ActRiscado, ActSobrescrito, ActSubscrito, ActAlingnCentro}) {
             SCOPED_TRACE(NomeDoComandoDeTexto(comando));
-            f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+            PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
             f->Dados().Alteracoes = 0;
-            f->Comando(comando)->trigger();
+            f->Controles().Comando(comando)->trigger();
             EXPECT_EQ(f->Dados().Alteracoes, AlteracaoRodape);
         }
         f->hide();
@@ -162,15 +166,15 @@ TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
 
 TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
     f->DefineFontesInstaladas({QStringLiteral("Arial")});
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
     int visiveis = 0;
     for (QAction* a : f->Controles().AcoesDeMarcadores) visiveis += a->isVisible();
     EXPECT_EQ(visiveis, 1);
-    EXPECT_TRUE(f->Comando(tComandoDeTexto::ActMarcadorTracos)->isVisible());
+    EXPECT_TRUE(f->Controles().Comando(tComandoDeTexto::ActMarcadorTracos)->isVisible());
     EXPECT_EQ(f->EstilosDoEditor(f->PaginaPapel().Controles().WPRodape).size(), 17);
 
     // A bullet hangs 300 twips.
-    f->Comando(tComandoDeTexto::ActMarcadorTracos)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActMarcadorTracos)->trigger();
     ASSERT_NE(f->PaginaPapel().Controles().WPRodape->textCursor().currentList(), nullptr);
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 300);
     EXPECT_EQ(PixelsParaTwips(paragrafo().textIndent()), -300);
@@ -182,41 +186,65 @@ TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
     EXPECT_EQ(
         f->PaginaPapel().Controles().WPRodape->textCursor().currentList()->format().stringProperty(PropListaFonte),
         QStringLiteral("Arial"));
-    f->Comando(tComandoDeTexto::ActItemLetrasMinusculasParentese)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActItemLetrasMinusculasParentese)->trigger();
     EXPECT_EQ(f->PaginaPapel().Controles().WPRodape->textCursor().currentList()->format().style(),
               QTextListFormat::ListLowerAlpha);
     EXPECT_EQ(f->Controles().BtnArrowButotNumeracao->text(), QStringLiteral("m/ parêntese"));
-    f->Comando(tComandoDeTexto::ActCancelaNumeracao)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActCancelaNumeracao)->trigger();
     EXPECT_EQ(f->PaginaPapel().Controles().WPRodape->textCursor().currentList(), nullptr);
 }
 
-// Without an editor the colour commands only remember the colour and paint its sample.
+// Without an editor a font colour chosen from the arrow's colour window is only remembered and its sample painted;
+// with one, its selection takes it.
 TEST_F(ComandosDeTextoForm, CoresSemEditorSoLembram) {
-    f->DefineEditorAtual(nullptr);
-    f->DefineCorDaFonte(255);
-    EXPECT_EQ(f->Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong(), 255u);
+    TGravadorJanelas gravador;
+    const auto escolhe = [](TCor Cor) {
+        return RoteiroDe<TFSelecionaCor>([Cor](TFSelecionaCor& j) {
+            j.Controles().ColorPicker->DefineCorSelecionada(Cor);
+            j.SBConfirmaClick();
+        });
+    };
+    EditorRico* rodape = f->PaginaPapel().Controles().WPRodape;
+    rodape->selectAll();
+    PorDentro(*f).DefineEditorAtual(nullptr);
+    gravador.Roteiros << escolhe(255);
+    QTest::mouseClick(f->Controles().SetaCorFonte, Qt::LeftButton);
+    EXPECT_EQ(gravador.Roteiros.size(), 0) << "the arrow opens the colour window";
+    EXPECT_EQ(f->Controles().Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong(), 255u);
     EXPECT_EQ(f->Controles().ImageCorFonte->property("cor").toULongLong(), 255u);
     EXPECT_EQ(f->Cfg().CabecalhoERodape.rodape()->toPlainText(), QStringLiteral("Rodapé"));
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
-    f->PaginaPapel().Controles().WPRodape->selectAll();
-    f->DefineCorDaFonte(0);
-    EXPECT_EQ(f->PaginaPapel().Controles().WPRodape->textCursor().charFormat().foreground().color(), QColor(Qt::black));
-    EXPECT_EQ(f->Controles().ImageCorFonte->property("cor").toULongLong(), 0u);
+    EXPECT_NE(rodape->textCursor().charFormat().foreground().color(), QColor(255, 0, 0));
+    PorDentro(*f).DefineEditorAtual(rodape);
+    gravador.Roteiros << escolhe(0x00FF00);
+    QTest::mouseClick(f->Controles().SetaCorFonte, Qt::LeftButton);
+    EXPECT_EQ(gravador.Roteiros.size(), 0);
+    EXPECT_EQ(rodape->textCursor().charFormat().foreground().color(), QColor(0, 255, 0));
+    EXPECT_EQ(f->Controles().ImageCorFonte->property("cor").toULongLong(), 0x00FF00u);
+    // Cancelled, the window changes nothing.
+    gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& j) {
+        j.Controles().ColorPicker->DefineCorSelecionada(255);
+        j.SBCancelarClick();
+    });
+    QTest::mouseClick(f->Controles().SetaCorFonte, Qt::LeftButton);
+    EXPECT_EQ(gravador.Roteiros.size(), 0);
+    EXPECT_EQ(rodape->textCursor().charFormat().foreground().color(), QColor(0, 255, 0));
+    EXPECT_EQ(f->Controles().Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong(), 0x00FF00u);
 }
 
 TEST_F(ComandosDeTextoForm, BordasERegras) {
-    f->DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
-    f->Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
+    PorDentro(*f).DefineEditorAtual(f->PaginaPapel().Controles().WPRodape);
+    f->Controles().Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
     EXPECT_GT(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
-    f->Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
     EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
-    f->Comando(tComandoDeTexto::ActLinhaPontilhada)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActLinhaPontilhada)->trigger();
     EXPECT_TRUE(paragrafo().boolProperty(PropBordaParagrafoPontilhada));
-    f->Comando(tComandoDeTexto::ActLinhaGrossa)->trigger();
+    f->Controles().Comando(tComandoDeTexto::ActLinhaGrossa)->trigger();
     for (int lado = 0; lado < 4; ++lado) EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + lado), 120);
     EXPECT_FALSE(paragrafo().boolProperty(PropBordaParagrafoPontilhada));
-    EXPECT_EQ(f->Controles().ToolButtonTipoLinha->defaultAction(), f->Comando(tComandoDeTexto::ActLinhaGrossa));
-    f->Comando(tComandoDeTexto::ActSemLinha)->trigger();
+    EXPECT_EQ(f->Controles().ToolButtonTipoLinha->defaultAction(),
+              f->Controles().Comando(tComandoDeTexto::ActLinhaGrossa));
+    f->Controles().Comando(tComandoDeTexto::ActSemLinha)->trigger();
     for (int lado = 0; lado < 4; ++lado) EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + lado), 0);
 }
 

@@ -243,13 +243,13 @@ TEST_F(PaginaDeGraficos, TabelasDasCaixas) {
     EXPECT_EQ(PorDentro(*d).ResolucaoDoIndice(-1), 250);
     EXPECT_EQ(PorDentro(*d).ResolucaoDoIndice(6), 250);
     for (int estilo = 0; estilo <= 4; ++estilo) {
-        EXPECT_EQ(TFConfiguraItemRelatorio::IndiceTipoLinha(estilo), estilo + 1);
-        EXPECT_EQ(PorDentro(*d).TipoLinhaDoIndice(estilo + 1), estilo);
+        EXPECT_EQ(IndiceTipoLinha(estilo), estilo + 1);
+        EXPECT_EQ(TipoLinhaDoIndice(estilo + 1), estilo);
     }
-    EXPECT_EQ(TFConfiguraItemRelatorio::IndiceTipoLinha(5), 0);
-    EXPECT_EQ(TFConfiguraItemRelatorio::IndiceTipoLinha(200), 0);
-    EXPECT_EQ(PorDentro(*d).TipoLinhaDoIndice(0), 5);
-    EXPECT_EQ(PorDentro(*d).TipoLinhaDoIndice(-1), 5);
+    EXPECT_EQ(IndiceTipoLinha(5), 0);
+    EXPECT_EQ(IndiceTipoLinha(200), 0);
+    EXPECT_EQ(TipoLinhaDoIndice(0), 5);
+    EXPECT_EQ(TipoLinhaDoIndice(-1), 5);
 }
 
 // What the controls cannot show is corrected in the working copy as it is loaded; the item keeps its own.

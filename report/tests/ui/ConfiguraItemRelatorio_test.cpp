@@ -846,9 +846,9 @@ TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {
     // A caption already there keeps its tab and takes the new record.
     PorDentro(d).DefineAbasComponentes(d.Controles().TabSet_1, {QStringLiteral("Corpo do texto")}, {&c});
     EXPECT_EQ(d.Controles().TabSet_1->count(), 2);
-    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.Controles().TabSet_1, 1), &c);
-    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.Controles().TabSet_1, 0), &a);
-    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.Controles().TabSet_1, 5), nullptr);
+    EXPECT_EQ(PorDentro(d).RegistroDaAba(d.Controles().TabSet_1, 1), &c);
+    EXPECT_EQ(PorDentro(d).RegistroDaAba(d.Controles().TabSet_1, 0), &a);
+    EXPECT_EQ(PorDentro(d).RegistroDaAba(d.Controles().TabSet_1, 5), nullptr);
     PorDentro(d).DefineAbasComponentes(d.Controles().TabSet_2, {}, {});
     EXPECT_FALSE(d.Controles().TabSet_2->isVisibleTo(&d));
     EXPECT_EQ(d.Controles().PNL_Tabs->height(), d.Controles().TabSet_1->height());

@@ -11,6 +11,7 @@
 #include "report/core/RelatoriosDeRegistros.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/tests/ui/PorDentroDoFormDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioBD.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 
@@ -256,7 +257,7 @@ TEST_F(ConfiguraRelatorioBD, AlinhamentoDaTabelaSobreviveAoReinicio) {
     f->PaginaBD().Controles().BtnTabelaADireita->click();
     EXPECT_EQ(f->LayoutBD().Tabela.Alinhamento, AlinhaDireita);
     EXPECT_EQ(f->LayoutBD().Fichas.Alinhamento, AlinhaCentro);
-    f->GravaOpcoes();
+    PorDentro(*f).GravaOpcoes();
     EXPECT_EQ(bancos->ReadInteger(QStringLiteral("Layout"), QStringLiteral("TDATB"), 0), 2);
     // The new start's layout is read from the file alone.
     layout = TLayoutRelatorioBD();

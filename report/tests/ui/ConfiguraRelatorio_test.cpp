@@ -13,10 +13,12 @@
 #include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/tests/ui/PorDentroDoFormDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
+#include "report/ui/ValoresDoPainelDeTexto.h"
 #include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -421,11 +423,11 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     ativa(f.get());
     f->Controles().PageControl->setCurrentWidget(f->Controles().TabPagina);
     QApplication::processEvents();
-    QAction* negrito = f->Comando(tComandoDeTexto::ActNegrito);
+    QAction* negrito = f->Controles().Comando(tComandoDeTexto::ActNegrito);
     EXPECT_FALSE(negrito->isEnabled());
     f->PaginaPapel().Controles().WPCabecalho->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(f->EditorEmEdicao(), f->PaginaPapel().Controles().WPCabecalho);
+    EXPECT_EQ(PorDentro(*f).EditorEmEdicao(), f->PaginaPapel().Controles().WPCabecalho);
     EXPECT_TRUE(negrito->isEnabled());
     EXPECT_EQ(f->Controles().ToolButtonCabecalhooOuRodape->text(), QStringLiteral("C"));
     EXPECT_EQ(f->Controles().ToolButtonLer->toolTip(),
@@ -435,7 +437,7 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     f->Controles().ComboFontName->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(f->EditorAnterior(), f->PaginaPapel().Controles().WPCabecalho);
-    EXPECT_EQ(f->EditorEmEdicao(), f->PaginaPapel().Controles().WPCabecalho);
+    EXPECT_EQ(PorDentro(*f).EditorEmEdicao(), f->PaginaPapel().Controles().WPCabecalho);
     // A margin edit drops the font boxes; the grid of another page disables every command.
     f->PaginaPapel().Controles().EditMargemEsquerda->setFocus();
     QApplication::processEvents();
@@ -486,7 +488,7 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
     };
     for (const Caso& c : {Caso{-113, "-0,20cm"}, Caso{0, "0,00cm"}, Caso{198, "0,35cm"}, Caso{57, "0,10cm"},
                           Caso{2000, "3,50cm"}, Caso{6000, "11,00cm"}})
-        EXPECT_EQ(TFormConfiguraRelatorio::TextoCentimetros(c.twips), QString::fromUtf8(c.texto)) << c.twips;
+        EXPECT_EQ(TextoCentimetros(c.twips), QString::fromUtf8(c.texto)) << c.twips;
     struct Entre {
         int valor;
         bool multiplo;
@@ -495,8 +497,7 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
     for (const Entre& c :
          {Entre{0, true, "Simples"}, Entre{240, true, "Simples"}, Entre{480, true, "Duplo"}, Entre{720, true, "Triplo"},
           Entre{960, true, "Quádruplo"}, Entre{360, true, "1,5 linhas"}, Entre{-57, false, "0,10 cm"}})
-        EXPECT_EQ(TFormConfiguraRelatorio::TextoEntrelinhas(c.valor, c.multiplo), QString::fromUtf8(c.texto))
-            << c.valor;
+        EXPECT_EQ(TextoEntrelinhas(c.valor, c.multiplo), QString::fromUtf8(c.texto)) << c.valor;
 
     f->show();
     ativa(f.get());
@@ -512,7 +513,7 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
     EXPECT_EQ(f->Controles().LabelEspacoAntes->text(), QStringLiteral("-0,20cm"));
     EXPECT_TRUE(f->Controles().LabelEspacoAntes->styleSheet().contains(QStringLiteral("red")));
     EXPECT_EQ(f->Controles().LabelEntreLinhas->text(), QStringLiteral("1,5 linhas"));
-    EXPECT_TRUE(f->Comando(tComandoDeTexto::ActReduzEntrelinha)->isEnabled());
+    EXPECT_TRUE(f->Controles().Comando(tComandoDeTexto::ActReduzEntrelinha)->isEnabled());
     EXPECT_EQ(f->Controles().ToolButtonGravar->toolTip(),
               QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
 
@@ -603,7 +604,7 @@ TEST_F(FormularioDeConfiguracao, DicasEDicaDaCelula) {
     EXPECT_EQ(f->PaginaPapel().Controles().EditMargemEsquerda->text(), QStringLiteral("2,00 cm"));
     EXPECT_EQ(f->PaginaPapel().Controles().EditMargemRodape->toolTip(),
               QStringLiteral("\r\nDistância do fim do rodapé até a borda inferior do papel\r\n"));
-    EXPECT_EQ(f->Comando(tComandoDeTexto::ActInsereFigura)->toolTip(),
+    EXPECT_EQ(f->Controles().Comando(tComandoDeTexto::ActInsereFigura)->toolTip(),
               QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
     EXPECT_EQ(f->Controles().LabelRecDir->toolTip(),
               QStringLiteral(" Estes são os recuos do parágrafo atual \r\n <Clique> do mouse para alterar "));
@@ -628,7 +629,7 @@ TEST_F(FormularioDeConfiguracao, OpcoesGeraisSeguemAsTabelasDaPagina) {
     const auto leDeVolta = [&](auto Campo, auto Valor, auto Outro) {
         estado().OpcoesRelatorio = tOpcoesRelatorio{};
         estado().OpcoesRelatorio.*Campo = Valor;
-        f->GravaOpcoes();
+        PorDentro(*f).GravaOpcoes();
         estado().OpcoesRelatorio.*Campo = Outro;
         f->Dados().Alteracoes = 0;
         f->LeOpcoes();
@@ -1104,7 +1105,7 @@ TEST_F(FormularioDeConfiguracao, CancelarResumoTecnicoDeixaOsTextosDoProjeto) {
     poe(f->Cfg().ResumoTecnico.corpo(), QStringLiteral("Resumo do modelo"));
     poe(f->Cfg().CabecalhoERodape.cabecalho(), QStringLiteral("Cabeçalho do modelo"));
     poe(f->Cfg().CabecalhoERodape.rodape(), QStringLiteral("Rodapé do modelo"));
-    f->GravaOpcoes();
+    PorDentro(*f).GravaOpcoes();
     ASSERT_TRUE(arquivo(QStringLiteral("Resumo técnico Orvan Vivo.ztx")).contains(QStringLiteral("Resumo do modelo")));
     // The project read from its file.
     poe(f->Cfg().ResumoTecnico.corpo(), QStringLiteral("Resumo do projeto"));

@@ -37,6 +37,10 @@ template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
     }
     void SelecionaAbaSemEvento(QTabBar* Aba, int Indice) { d.SelecionaAbaSemEvento(Aba, Indice); }
     static int AbaSelecionada(const QTabBar* Aba) { return TFConfiguraItemRelatorio::AbaSelecionada(Aba); }
+    // The record of the working copy a tab carries (none for no tab).
+    static void* RegistroDaAba(const QTabBar* Aba, int Indice) {
+        return TFConfiguraItemRelatorio::RegistroDaAba(Aba, Indice);
+    }
     void MostraPaineis(const QList<QWidget*>& Paineis) { d.MostraPaineis(Paineis); }
     // The font toolbar: the records it edits and its commands.
     TFontesDoItem& Fontes() { return *d.fontes_; }
@@ -67,10 +71,9 @@ template <> struct tPorDentro<TChaveDosTestes, TFConfiguraItemRelatorio> {
     // The chart's curve and grid colours.
     TCoresDoGrafico& CoresDoGrafico() { return *d.cores_; }
     void MontaAbasGraficos() { d.MontaAbasGraficos(); }
-    // The resolution and line-style boxes' entries.
+    // The resolution box's entries.
     static int IndiceResolucao(int32_t& Dpi) { return TFConfiguraItemRelatorio::IndiceResolucao(Dpi); }
     static int ResolucaoDoIndice(int Indice) { return TFConfiguraItemRelatorio::ResolucaoDoIndice(Indice); }
-    static int TipoLinhaDoIndice(int Indice) { return TFConfiguraItemRelatorio::TipoLinhaDoIndice(Indice); }
     void Replica(TFConfiguraItemRelatorio::tReplicacao Parte) { d.Replica(Parte); }
 };
 

@@ -19,6 +19,7 @@
 #include "report_items/core/ConfiguracaoRelatorio.h"
 #include "report_items/core/EstadoDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/tests/ui/PorDentroDoFormDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioPagina.h"
 #include "report/ui/QVConfiguraRelatorioArquivos.h"
 #include "report/ui/QVConfiguraRelatorioResumo.h"
@@ -169,7 +170,7 @@ int relatorioCabecalho(const QStringList& args) {
             } else {
                 f.Controles().PageControl->setCurrentWidget(resumo ? f.Controles().TabResumoTecnico
                                                                    : f.Controles().TabPagina);
-                f.DefineEditorAtual(editor);
+                PorDentro(f).DefineEditorAtual(editor);
                 f.ComandosDeModelo().ActRestaurarExecute();
             }
             mostra(verbo, resultado);
