@@ -315,7 +315,6 @@ public:
     // The item dialog and the file dialogs this form works with: those of the holder that made it (its program's),
     // else, for a form made by itself, windows of its own that go with it.
     void DefineJanelas(TJanelasDoRelatorio& Janelas) { janelas_ = &Janelas; }
-    TJanelasDoRelatorio& Janelas();
     IJanelaPrincipalDoRelatorio& JanelaPrincipal() override;
 
     // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
@@ -324,13 +323,11 @@ public:
         SoParaTestes<Chave>(*this);
         return pontoDoMenuEspacoAntes_;
     }
-    void DefinePontoDoMenuEspacoAntes(QPoint Ponto) { pontoDoMenuEspacoAntes_ = Ponto; }
     // The fonts the bullets may use (the machine's at creation); the tests give a fixed list.
     template <class Chave = TChaveDosTestes> void DefineFontesInstaladas(const QStringList& Fontes) {
         SoParaTestes<Chave>(*this);
         FontesInstaladas = Fontes;
     }
-    bool TituloDeMenuEmNegrito(int TopoGlobal) const;
     // A list style as the editors hold them: kind 1 bullet, 2 upper-case letters, 3 lower-case letters,
     // 5 lower-case roman numerals, 6 decimal numbers.
     struct tEstiloNumeracao {
@@ -375,6 +372,9 @@ protected:
 
 private:
     friend struct tPorDentro<TChaveDosTestes, TFormConfiguraRelatorio>;
+    // The item dialog and the file dialogs the form works with: those DefineJanelas gave, else its own, made on
+    // first use.
+    TJanelasDoRelatorio& Janelas();
     // The editor the formatting commands act on; the template commands make the one they act on current.
     EditorRico* EditorEmEdicao() const override { return EditorAtual; }
     void DefineEditorAtual(EditorRico* Editor) override;

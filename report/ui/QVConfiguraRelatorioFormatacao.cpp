@@ -137,12 +137,13 @@ QString legendaCurtaDoNumerador(QString t) {
 }
 
 // The first entry of a pop-up menu: its caption centred, black on the menu's colour, 2 pixels below the entry's
-// top, bold by the form's rule. The space-before menu's title records where that menu opened.
+// top, bold by TituloDeMenuEmNegrito. The space-before menu's title records where that menu opened in the form's
+// point, which outlives it (the menus are the form's children).
 class TituloDeMenu : public QWidget {
 public:
-    TituloDeMenu(const QString& legenda, TFormConfiguraRelatorio* form, bool registraPonto, QWidgetAction* acao,
+    TituloDeMenu(const QString& legenda, QPoint& pontoDoMenuEspacoAntes, bool registraPonto, QWidgetAction* acao,
                  QWidget* pai)
-        : QWidget(pai), legenda_(legenda), form_(form), registra_(registraPonto), acao_(acao) {}
+        : QWidget(pai), legenda_(legenda), ponto_(pontoDoMenuEspacoAntes), registra_(registraPonto), acao_(acao) {}
     QSize sizeHint() const override {
         QFont f = font();
         f.setBold(true);
@@ -152,13 +153,13 @@ public:
 
 protected:
     void showEvent(QShowEvent*) override {
-        if (registra_) form_->DefinePontoDoMenuEspacoAntes(window()->pos());
+        if (registra_) ponto_ = window()->pos();
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Window));
         QFont f = font();
-        f.setBold(form_->TituloDeMenuEmNegrito(mapToGlobal(QPoint(0, 0)).y()));
+        f.setBold(TituloDeMenuEmNegrito(mapToGlobal(QPoint(0, 0)).y(), ponto_.y()));
         p.setFont(f);
         p.setPen(Qt::black);
         p.drawText(rect().adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, legenda_);
@@ -169,7 +170,7 @@ protected:
 
 private:
     QString legenda_;
-    TFormConfiguraRelatorio* form_;
+    QPoint& ponto_;
     bool registra_;
     QWidgetAction* acao_;
 };
@@ -1128,14 +1129,14 @@ void TFormConfiguraRelatorio::ActInsereFiguraExecute() {
     WPRTFChange();
 }
 
-bool TFormConfiguraRelatorio::TituloDeMenuEmNegrito(int TopoGlobal) const {
-    return TopoGlobal < pontoDoMenuEspacoAntes_.y() - 25;
+bool TituloDeMenuEmNegrito(int TopoGlobal, int TopoDoMenuEspacoAntes) {
+    return TopoGlobal < TopoDoMenuEspacoAntes - 25;
 }
 
 QAction* TFormConfiguraRelatorio::AdicionaTituloDeMenu(QMenu* Menu, const QString& Legenda) {
     auto* a = new QWidgetAction(Menu);
     a->setText(Legenda);
-    a->setDefaultWidget(new TituloDeMenu(Legenda, this, Menu == PopupEspacamentoAntes, a, Menu));
+    a->setDefaultWidget(new TituloDeMenu(Legenda, pontoDoMenuEspacoAntes_, Menu == PopupEspacamentoAntes, a, Menu));
     Menu->addAction(a);
     return a;
 }

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -294,14 +295,27 @@ TEST_F(ComandosDeTextoForm, TitulosDosMenus) {
     QApplication::processEvents();
     EXPECT_EQ(f->PontoDoMenuEspacoAntes(), antes->pos());
     const int y = f->PontoDoMenuEspacoAntes().y();
-    EXPECT_TRUE(f->TituloDeMenuEmNegrito(y - 26));
-    EXPECT_FALSE(f->TituloDeMenuEmNegrito(y - 25));
+    EXPECT_TRUE(TituloDeMenuEmNegrito(y - 26, y));
+    EXPECT_FALSE(TituloDeMenuEmNegrito(y - 25, y));
+    EXPECT_FALSE(TituloDeMenuEmNegrito(y + 40, y));
     antes->hide();
-    f->DefinePontoDoMenuEspacoAntes({});
+    PorDentro(*f).DefinePontoDoMenuEspacoAntes({});
     antes->popup(QPoint(120, 200));
     const QPoint ponto = f->PontoDoMenuEspacoAntes();
     antes->actions().value(0)->trigger();
     EXPECT_TRUE(antes->isVisible());
     EXPECT_EQ(antes->pos(), ponto);
+    antes->hide();
+
+    // The title as drawn: bold once the recorded point lies more than 25 pixels below its top, plain again at 25.
+    antes->popup(QPoint(120, 200));
+    QWidget* legenda = qobject_cast<QWidgetAction*>(antes->actions().value(0))->defaultWidget();
+    ASSERT_NE(legenda, nullptr);
+    const QImage simples = legenda->grab().toImage();
+    const int topo = legenda->mapToGlobal(QPoint(0, 0)).y();
+    PorDentro(*f).DefinePontoDoMenuEspacoAntes({0, topo + 26});
+    EXPECT_NE(legenda->grab().toImage(), simples);
+    PorDentro(*f).DefinePontoDoMenuEspacoAntes({0, topo + 25});
+    EXPECT_EQ(legenda->grab().toImage(), simples);
     antes->hide();
 }

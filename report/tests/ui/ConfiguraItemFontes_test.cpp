@@ -11,6 +11,7 @@
 #include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/tests/ui/PorDentroDoDialogoDoItem.h"
+#include "report/tests/ui/PorDentroDoFormDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -76,7 +77,7 @@ protected:
         form = std::make_unique<TFormConfiguraRelatorio>(itens);
         form->LeOpcoes();
         form->ListaDeItens().MontaGridItens(0, false, false);
-        d = &form->Janelas().DialogoDoItem();
+        d = &PorDentro(*form).Janelas().DialogoDoItem();
         segueForm = d->TrocaFormDoRelatorio(form.get());
     }
     void TearDown() override {

@@ -12,6 +12,7 @@
 #include "report/ui/JanelasDoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/tests/ui/PorDentroDoDialogoDoItem.h"
+#include "report/tests/ui/PorDentroDoFormDoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVConfiguraRelatorioItens.h"
 #include "report/ui/QVConfiguraRelatorioOpcoes.h"
@@ -102,7 +103,7 @@ protected:
         form->DefineJanelaPrincipal(&janelaPrincipal);
         form->LeOpcoes();
         form->ListaDeItens().MontaGridItens(0, false, false);
-        dialogo = &form->Janelas().DialogoDoItem();
+        dialogo = &PorDentro(*form).Janelas().DialogoDoItem();
         segueForm = dialogo->TrocaFormDoRelatorio(form.get());
         // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
         estado.NomeDoArquivoAtual = QString();

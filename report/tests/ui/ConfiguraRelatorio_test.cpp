@@ -1192,8 +1192,8 @@ TEST_F(FormularioDeConfiguracao, CadaProgramaTemAsSuasJanelas) {
 // A form made by itself (a check's, a tool's) has an item dialog and file dialogs of its own, which follow it and
 // go with it.
 TEST_F(FormularioDeConfiguracao, FormularioSozinhoTemJanelasProprias) {
-    TJanelasDoRelatorio& janelas = f->Janelas();
-    EXPECT_EQ(&f->Janelas(), &janelas);
+    TJanelasDoRelatorio& janelas = PorDentro(*f).Janelas();
+    EXPECT_EQ(&PorDentro(*f).Janelas(), &janelas);
     EXPECT_EQ(janelas.FormularioExistente(), f.get());
     EXPECT_EQ(janelas.DialogoDoItem().FormRelatorio(), f.get());
     const QPointer<TFConfiguraItemRelatorio> dialogo = &janelas.DialogoDoItem();
