@@ -4,7 +4,8 @@
 #   Builds NOME_core from core/*.cpp (Qt Core and Gui only: a widget include there fails to compile)
 #   and NOME_ui from ui/*.cpp (Widgets, PrintSupport). Tests: tests/core/*.cpp -> NOME_core_tests,
 #   tests/ui/*.cpp -> NOME_ui_tests, tests/bench/*.cpp -> NOME_benchmarks (built, not run by ctest).
-#   Sources are globbed, so adding a file needs no edit here. CORE_O2: NOME_core keeps -O2 (see _orvan_opcoes_de_produto).
+#   Sources are globbed, so adding a file needs no edit here. CORE_O2: NOME_core keeps -O2
+#   (_orvan_opcoes_de_produto).
 
 # With Ninja, moc runs again only when a header it saw last time changes, so a header added to a globbed
 # list would never be seen. When the list changes, dropping the moc step's stamp makes it run again.
@@ -310,6 +311,8 @@ function(orvan_testes NOME)
         target_link_libraries(${NOME}_benchmarks PRIVATE ${NOME}_ui benchmark::benchmark)
         _orvan_servicos_de_teste(${NOME} ${NOME}_benchmarks)
         _orvan_chave_dos_testes(${NOME}_benchmarks)
+        # Optimised as the code they time around, with line numbers only, as the product.
+        _orvan_opcoes_de_produto_o2(${NOME}_benchmarks)
         _orvan_unidades(${NOME}_benchmarks)
     endif()
 endfunction()
