@@ -328,6 +328,13 @@ function(orvan_programa ALVO NOME_INSTALADO)
     _orvan_opcoes_de_produto(${ALVO})
     _orvan_unidades(${ALVO})
     _orvan_lista_moc(${ALVO} ${A_FONTES})
+    # A program's file is mostly Qt's headers: without its kind's precompiled header it took 3 to 5.5 s, with it
+    # 0.5 to 1.5.
+    if(A_LIBS MATCHES "_ui(;|$)")
+        target_precompile_headers(${ALVO} REUSE_FROM orvan_pch_produto_ui)
+    else()
+        target_precompile_headers(${ALVO} REUSE_FROM orvan_pch_produto_core)
+    endif()
 endfunction()
 
 # orvan_dados_programa(arquivos...): data files the programs find in their own folder.
