@@ -1,10 +1,11 @@
 # Helpers shared by every subsystem.
 #
-# orvan_subsistema(NOME [CORE_DEPS ...] [UI_DEPS ...])
+# orvan_subsistema(NOME [CORE_O2] [CORE_DEPS ...] [UI_DEPS ...])
 #   Builds NOME_core from core/*.cpp (Qt Core and Gui only: a widget include there fails to compile)
 #   and NOME_ui from ui/*.cpp (Widgets, PrintSupport). Tests: tests/core/*.cpp -> NOME_core_tests,
 #   tests/ui/*.cpp -> NOME_ui_tests, tests/bench/*.cpp -> NOME_benchmarks (built, not run by ctest).
-#   Sources are globbed, so adding a file needs no edit here.
+#   Sources are globbed, so adding a file needs no edit here. CORE_O2: NOME_core keeps -O2
+#   (_orvan_opcoes_de_produto).
 
 # With Ninja, moc runs again only when a header it saw last time changes, so a header added to a globbed
 # list would never be seen. When the list changes, dropping the moc step's stamp makes it run again.
@@ -111,7 +112,15 @@ endfunction()
 
 # Product code keeps line-level debug information (-g1): a crash's backtrace still has its files and lines, and full
 # debug information cost a fifth of every product file's compile time.
+#
+# It is optimised at -O1: a product file compiled in a fifth less time than at -O2, and the figures are the same
+# (no option that lets the compiler reorder or contract floating-point arithmetic is on at either level). The search's
+# code is the exception (orvan_subsistema's CORE_O2): its speed is one the program promises, and it keeps -O2.
 function(_orvan_opcoes_de_produto alvo)
+    target_compile_options(${alvo} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-O1;-g1>")
+endfunction()
+
+function(_orvan_opcoes_de_produto_o2 alvo)
     target_compile_options(${alvo} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-g1>")
 endfunction()
 
@@ -146,6 +155,11 @@ endfunction()
 _orvan_cabecalho_compartilhado(orvan_pch_produto_core LIBS Qt6::Core Qt6::Gui
     CABECALHOS ${_ORVAN_CABECALHOS_DE_PRODUTO_CORE})
 _orvan_opcoes_de_produto(orvan_pch_produto_core)
+# A header precompiled at one optimisation level must not serve a file compiled at another: GCC takes it without a
+# warning and may then crash, so the code kept at -O2 has its own.
+_orvan_cabecalho_compartilhado(orvan_pch_produto_core_o2 LIBS Qt6::Core Qt6::Gui
+    CABECALHOS ${_ORVAN_CABECALHOS_DE_PRODUTO_CORE})
+_orvan_opcoes_de_produto_o2(orvan_pch_produto_core_o2)
 _orvan_cabecalho_compartilhado(orvan_pch_produto_ui LIBS Qt6::Widgets Qt6::PrintSupport
     CABECALHOS ${_ORVAN_CABECALHOS_DE_PRODUTO_UI})
 _orvan_opcoes_de_produto(orvan_pch_produto_ui)
@@ -227,7 +241,7 @@ function(_orvan_biblioteca alvo)
 endfunction()
 
 function(orvan_subsistema NOME)
-    cmake_parse_arguments(A "" "" "CORE_DEPS;UI_DEPS" ${ARGN})
+    cmake_parse_arguments(A "CORE_O2" "" "CORE_DEPS;UI_DEPS" ${ARGN})
     set(dir ${CMAKE_CURRENT_SOURCE_DIR})
     file(GLOB_RECURSE fontes_core CONFIGURE_DEPENDS ${dir}/core/*.cpp ${dir}/core/*.h ${dir}/core/*.qrc)
     file(GLOB_RECURSE fontes_ui CONFIGURE_DEPENDS ${dir}/ui/*.cpp ${dir}/ui/*.h ${dir}/ui/*.qrc)
@@ -236,9 +250,14 @@ function(orvan_subsistema NOME)
     target_include_directories(${NOME}_core PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${NOME}_core PUBLIC Qt6::Core Qt6::Gui ZLIB::ZLIB ${A_CORE_DEPS})
     _orvan_avisos(${NOME}_core)
-    _orvan_opcoes_de_produto(${NOME}_core)
+    if(A_CORE_O2)
+        _orvan_opcoes_de_produto_o2(${NOME}_core)
+        target_precompile_headers(${NOME}_core REUSE_FROM orvan_pch_produto_core_o2)
+    else()
+        _orvan_opcoes_de_produto(${NOME}_core)
+        target_precompile_headers(${NOME}_core REUSE_FROM orvan_pch_produto_core)
+    endif()
     _orvan_unidades(${NOME}_core)
-    target_precompile_headers(${NOME}_core REUSE_FROM orvan_pch_produto_core)
     _orvan_lista_moc(${NOME}_core ${fontes_core})
 
     _orvan_biblioteca(${NOME}_ui ${fontes_ui})
@@ -292,6 +311,8 @@ function(orvan_testes NOME)
         target_link_libraries(${NOME}_benchmarks PRIVATE ${NOME}_ui benchmark::benchmark)
         _orvan_servicos_de_teste(${NOME} ${NOME}_benchmarks)
         _orvan_chave_dos_testes(${NOME}_benchmarks)
+        # Optimised as the code they time around, with line numbers only, as the product.
+        _orvan_opcoes_de_produto_o2(${NOME}_benchmarks)
         _orvan_unidades(${NOME}_benchmarks)
     endif()
 endfunction()
@@ -307,6 +328,13 @@ function(orvan_programa ALVO NOME_INSTALADO)
     _orvan_opcoes_de_produto(${ALVO})
     _orvan_unidades(${ALVO})
     _orvan_lista_moc(${ALVO} ${A_FONTES})
+    # A program's file is mostly Qt's headers: without its kind's precompiled header it took 3 to 5.5 s, with it
+    # 0.5 to 1.5.
+    if(A_LIBS MATCHES "_ui(;|$)")
+        target_precompile_headers(${ALVO} REUSE_FROM orvan_pch_produto_ui)
+    else()
+        target_precompile_headers(${ALVO} REUSE_FROM orvan_pch_produto_core)
+    endif()
 endfunction()
 
 # orvan_dados_programa(arquivos...): data files the programs find in their own folder.

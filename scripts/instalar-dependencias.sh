@@ -2,7 +2,7 @@
 # Installs the Debian packages the suite builds and tests with. Quick when all is there.
 set -euo pipefail
 pacotes=(qt6-base-dev libalglib-dev zlib1g-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-         ccache xvfb xauth cmake ninja-build pkg-config g++ clang-format pxlib-dev poppler-utils
+         ccache xvfb xauth cmake ninja-build pkg-config g++ lld clang-format pxlib-dev poppler-utils
          qt6-translations-l10n fonts-dejavu-core libxcb1-dev desktop-file-utils shared-mime-info python3)
 faltam=()
 for p in "${pacotes[@]}"; do
