@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include <cerrno>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +131,37 @@ QString PastaGravavelDoPrograma() {
     return usuario.isEmpty() ? programa : usuario;
 }
 
+namespace {
+
+// The entries of Pasta named Nome but for letter case, as the folder lists them. Read with the system's own
+// listing: a name is looked up far more often than found (each key of a settings file not yet written looks its
+// file up again), and a sorted listing with each entry's details cost most of such a lookup.
+QStringList nomesSemDistinguirCaixa(const QString& Pasta, const QString& Nome) {
+    QStringList achados;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(QFile::encodeName(Pasta).constData()), closedir);
+    if (!dir) return achados;
+    while (const dirent* e = readdir(dir.get())) {
+        const QString n = QFile::decodeName(e->d_name);
+        if (n != u"." && n != u".." && QString::compare(n, Nome, Qt::CaseInsensitive) == 0) achados << n;
+    }
+    return achados;
+}
+
+// The entry of Pasta that stands for Nome, or an empty text.
+QString nomeNaPasta(const QString& Pasta, const QString& Nome) {
+    const QStringList achados = nomesSemDistinguirCaixa(Pasta, Nome);
+    if (achados.size() < 2) return achados.value(0);
+    // An exact match of case cannot exist here; of several spellings the first in name order is taken, so that the
+    // same one is found on every call.
+    const QStringList nomes =
+        QDir(Pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& n : nomes)
+        if (QString::compare(n, Nome, Qt::CaseInsensitive) == 0) return n;
+    return QString();
+}
+
+} // namespace
+
 QString LocalizaArquivo(const QString& caminho) {
     const QString p = barras(caminho);
     if (p.isEmpty() || QFileInfo::exists(p)) return p;
@@ -137,20 +169,22 @@ QString LocalizaArquivo(const QString& caminho) {
     const bool barraFinal = p.endsWith(u'/');
     const QStringList partes = p.split(u'/', Qt::SkipEmptyParts);
     QString atual = absoluto ? QStringLiteral("/") : QString();
-    for (qsizetype i = 0; i < partes.size(); ++i) {
+    qsizetype i = 0;
+    // A folder that exists as spelt holds every folder before it as spelt: only the last name is looked for (a
+    // file about to be created, or a setting read from a file not yet written). A path through "." or ".." goes
+    // part by part, since a folder it passes through may not exist.
+    if (partes.size() > 1 && !partes.contains(QStringLiteral(".")) && !partes.contains(QStringLiteral(".."))) {
+        const QString pasta = atual + partes.first(partes.size() - 1).join(u'/');
+        if (QFileInfo::exists(pasta)) {
+            atual = pasta;
+            i = partes.size() - 1;
+        }
+    }
+    for (; i < partes.size(); ++i) {
         const QString& parte = partes[i];
         QString candidato = atual.isEmpty() || atual.endsWith(u'/') ? atual + parte : atual + u'/' + parte;
         if (parte != u"." && parte != u".." && !QFileInfo::exists(candidato)) {
-            const QDir dir(atual.isEmpty() ? QStringLiteral(".") : atual);
-            const QStringList nomes =
-                dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            QString achado;
-            for (const QString& n : nomes)
-                if (QString::compare(n, parte, Qt::CaseInsensitive) == 0) {
-                    achado = n;
-                    // An exact match of case cannot exist here; the first candidate is as good as any.
-                    break;
-                }
+            const QString achado = nomeNaPasta(atual.isEmpty() ? QStringLiteral(".") : atual, parte);
             if (achado.isEmpty()) return p;
             candidato = atual.isEmpty() || atual.endsWith(u'/') ? atual + achado : atual + u'/' + achado;
         }

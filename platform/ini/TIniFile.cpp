@@ -51,9 +51,19 @@ bool leInteiro(QString t, qint64& v) {
 // alone each end a line (a file of CR-only lines would otherwise be one line, and its first rewrite would keep only
 // the first section's name), and a UTF-8 byte-order mark says the text after it is UTF-8 (read as Windows-1252 it
 // would hide the first section, and the next write would add that section a second time).
+bool comMarcaUtf8(const QByteArray& bytes) { return bytes.startsWith("\xEF\xBB\xBF"); }
+
 QStringList linhasDoTexto(const QByteArray& bytes) {
-    return SeparaLinhas(bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3)
-                                                         : DeWindows1252(bytes));
+    return SeparaLinhas(comMarcaUtf8(bytes) ? QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3)
+                                            : DeWindows1252(bytes));
+}
+
+// Whether the text is written as it stands on one line of the file: no line break, every character in
+// Windows-1252.
+bool textoDeUmaLinha(const QString& t) {
+    for (const QChar c : t)
+        if (c == u'\r' || c == u'\n' || !ExisteEmWindows1252(c)) return false;
+    return true;
 }
 
 } // namespace
@@ -127,13 +137,27 @@ void ConteudoIni::Carrega(const QByteArray& bytes) {
 }
 
 QByteArray ConteudoIni::Bytes() const {
-    QString t;
-    for (const QString& l : inicio_) t += l + QStringLiteral("\r\n");
-    for (const Secao& s : secoes_) {
-        t += u'[' + s.nome + QStringLiteral("]\r\n");
-        for (const Linha& l : s.linhas) t += (l.ehChave ? l.chave + u'=' + l.valor : l.chave) + QStringLiteral("\r\n");
+    QByteArray r;
+    const auto fimDeLinha = [&r] { r.append("\r\n", 2); };
+    for (const QString& l : inicio_) {
+        AcrescentaEmWindows1252(r, l);
+        fimDeLinha();
     }
-    return ParaWindows1252(t);
+    for (const Secao& s : secoes_) {
+        r.append('[');
+        AcrescentaEmWindows1252(r, s.nome);
+        r.append(']');
+        fimDeLinha();
+        for (const Linha& l : s.linhas) {
+            AcrescentaEmWindows1252(r, l.chave);
+            if (l.ehChave) {
+                r.append('=');
+                AcrescentaEmWindows1252(r, l.valor);
+            }
+            fimDeLinha();
+        }
+    }
+    return r;
 }
 
 const ConteudoIni::Secao* ConteudoIni::AchaSecao(const QString& nome) const {
@@ -156,7 +180,8 @@ const ConteudoIni::Linha* ConteudoIni::AchaChave(const QString& secao, const QSt
     return nullptr;
 }
 
-void ConteudoIni::Escreve(const QString& secao, const QString& chave, const QString& valor) {
+bool ConteudoIni::Escreve(const QString& secao, const QString& chave, const QString& valor) {
+    bool releitura = textoDeUmaLinha(valor) && valor == valor.trimmed();
     Secao* s = AchaSecao(secao);
     if (!s) {
         // A new section goes to the end, after a blank line when the file already has something.
@@ -169,17 +194,20 @@ void ConteudoIni::Escreve(const QString& secao, const QString& chave, const QStr
         }
         secoes_.push_back(Secao{secao.trimmed(), {}});
         s = &secoes_.back();
+        releitura = releitura && textoDeUmaLinha(s->nome) && !s->nome.contains(u']');
     }
     const QString c = chave.trimmed();
     for (Linha& l : s->linhas)
         if (l.ehChave && mesmoNome(l.chave, c)) {
             l.valor = valor;
-            return;
+            return releitura;
         }
     // After the last key, before the blank lines that end the section.
     auto pos = s->linhas.end();
     while (pos != s->linhas.begin() && !(pos - 1)->ehChave && (pos - 1)->chave.trimmed().isEmpty()) --pos;
     s->linhas.insert(pos, Linha{true, c, valor});
+    return releitura && textoDeUmaLinha(c) && !c.isEmpty() && !c.contains(u'=') && !c.startsWith(u'[') &&
+           !c.startsWith(u';');
 }
 
 bool ConteudoIni::ApagaSecao(const QString& secao) {
@@ -330,15 +358,24 @@ QString TIniFile::ReadString(const QString& secao, const QString& chave, const Q
 }
 
 bool TIniFile::WriteString(const QString& secao, const QString& chave, const QString& valor) {
+    const std::lock_guard<std::mutex> trava(ultima_->Trava);
+    tUltimaLeitura& u = *ultima_;
     const QByteArray antes = LeArquivoIni(FileName());
-    ConteudoIni c;
-    c.Carrega(antes);
-    c.Escreve(secao, chave, valor);
-    const QByteArray depois = c.Bytes();
+    if (!u.Lida || antes != u.Bytes) {
+        u.Conteudo = ConteudoIni();
+        u.Conteudo.Carrega(antes);
+        u.Bytes = antes;
+    }
+    // The content changed in place stands for the file written from it only where that file reads back as the
+    // same content; a file read as UTF-8 (after its byte-order mark) is written in Windows-1252, so it is read again.
+    const bool releitura = u.Conteudo.Escreve(secao, chave, valor) && !comMarcaUtf8(antes);
+    QByteArray depois = u.Conteudo.Bytes();
     // A value the file already holds leaves the file as it is: every rewrite is a replace synced to the disk, and
     // settings saved key by key (a report's items, each time a model is chosen) would pay for hundreds of them.
-    if (depois == antes) return true;
-    return GravaArquivoIni(FileName(), depois);
+    const bool gravado = depois == antes || GravaArquivoIni(FileName(), depois);
+    if (gravado) u.Bytes = std::move(depois);
+    u.Lida = gravado && releitura;
+    return gravado;
 }
 
 QStringList TIniFile::ReadSections() const {

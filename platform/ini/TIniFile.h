@@ -85,7 +85,10 @@ public:
     const Secao* AchaSecao(const QString& nome) const;
     Secao* AchaSecao(const QString& nome);
     const Linha* AchaChave(const QString& secao, const QString& chave) const;
-    void Escreve(const QString& secao, const QString& chave, const QString& valor);
+    // True when the content read again from its bytes is the content as it now stands: false when the written
+    // line reads back otherwise (a value with spaces at its ends or a line break, a name with "=" or "]", a
+    // character outside Windows-1252).
+    bool Escreve(const QString& secao, const QString& chave, const QString& valor);
     bool ApagaSecao(const QString& secao);
     bool ApagaChave(const QString& secao, const QString& chave);
     QStringList Secoes() const;
@@ -148,8 +151,9 @@ private:
     ConteudoIni Le() const;
     bool Grava(const ConteudoIni& c);
     // Every read reads the file as it is on the disk now; it is parsed again only when its bytes differ from the
-    // last read's, since settings are read key by key (a report's items read hundreds of keys each time a model
-    // is chosen) and parsing the whole file for each key cost more than anything else there.
+    // last read's or write's, since settings are read and written key by key (a report's items read hundreds of
+    // keys each time a model is chosen, and write as many when one is configured) and parsing the whole file for
+    // each key cost more than anything else there.
     template <class F> auto comConteudo(F&& Consulta) const;
     struct tUltimaLeitura;
     std::unique_ptr<tUltimaLeitura> ultima_;

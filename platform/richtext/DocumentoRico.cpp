@@ -426,6 +426,52 @@ QList<Marcador> DocumentoRico::marcadores() const {
 }
 
 QString DocumentoRico::marcadorEm(int p) const {
+    // Asked at every move of the report's cursor, also while a report is written: the deepest bookmark that holds p
+    // is found from the bookmarks' parents alone, and only a tie between the deepest is settled by the ordered list.
+    QHash<QString, int> profundidades; // -2: never listed, its chain of parents loops
+    const auto profundidade = [&](const QString& Nome) {
+        QStringList caminho;
+        QString n = Nome;
+        int acima;
+        for (;;) {
+            if (const auto m = profundidades.constFind(n); m != profundidades.constEnd()) {
+                acima = *m;
+                break;
+            }
+            caminho << n;
+            const QString& pai = marcadores_.constFind(n)->pai;
+            if (pai.isEmpty() || !marcadores_.contains(pai)) {
+                acima = -1;
+                break;
+            }
+            if (caminho.size() > marcadores_.size()) {
+                acima = -2;
+                break;
+            }
+            n = pai;
+        }
+        for (qsizetype k = caminho.size() - 1; k >= 0; --k) {
+            acima = acima < -1 ? -2 : acima + 1;
+            profundidades.insert(caminho[k], acima);
+        }
+        return acima;
+    };
+    QString maisFundo;
+    int maior = -1;
+    bool empate = false;
+    for (auto it = marcadores_.constBegin(); it != marcadores_.constEnd(); ++it) {
+        const int inicio = it->inicio.position();
+        if (p < inicio || p > std::max(inicio, it->fim.position())) continue;
+        const int prof = profundidade(it.key());
+        if (prof < 0 || prof < maior) continue;
+        empate = prof == maior;
+        if (!empate) maisFundo = it.key(), maior = prof;
+    }
+    if (!empate) return maisFundo;
+    return marcadorEmOrdem(p);
+}
+
+QString DocumentoRico::marcadorEmOrdem(int p) const {
     // The list puts each bookmark after its parent, so depths come from the parents already seen.
     QString melhor;
     int profundidade = -1;

@@ -203,6 +203,8 @@ private:
         QString pai;
         long long ordem = 0;
     };
+    // The deepest bookmark that holds p, the first of the deepest in the list's order.
+    QString marcadorEmOrdem(int p) const;
     long long ordem_ = 0;
     bool ajustando_ = false;
     bool paginasProprias_ = false;

@@ -45,13 +45,21 @@ QString DeWindows1252(const std::string& bytes) {
 QByteArray ParaWindows1252(const QString& texto) {
     QByteArray r;
     r.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        // A character beyond the basic plane is one character: one '?' for its two halves.
-        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) ++i;
-        r.append(CaractereParaWindows1252(c));
-    }
+    AcrescentaEmWindows1252(r, texto);
     return r;
+}
+
+void AcrescentaEmWindows1252(QByteArray& Destino, QStringView Texto) {
+    const qsizetype inicio = Destino.size();
+    Destino.resize(inicio + Texto.size());
+    char* d = Destino.data() + inicio;
+    for (qsizetype i = 0; i < Texto.size(); ++i) {
+        const QChar c = Texto.at(i);
+        // A character beyond the basic plane is one character: one '?' for its two halves.
+        if (c.isHighSurrogate() && i + 1 < Texto.size() && Texto.at(i + 1).isLowSurrogate()) ++i;
+        *d++ = CaractereParaWindows1252(c);
+    }
+    Destino.truncate(d - Destino.constData());
 }
 
 std::string ParaWindows1252Std(const QString& texto) {

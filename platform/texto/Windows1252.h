@@ -12,6 +12,8 @@ QString DeWindows1252(const QByteArray& bytes);
 QString DeWindows1252(const char* bytes, qsizetype tamanho);
 QString DeWindows1252(const std::string& bytes);
 QByteArray ParaWindows1252(const QString& texto);
+// Texto encoded at the end of Destino, as ParaWindows1252 encodes it.
+void AcrescentaEmWindows1252(QByteArray& Destino, QStringView Texto);
 std::string ParaWindows1252Std(const QString& texto);
 
 QChar CaractereDeWindows1252(unsigned char byte);

@@ -411,3 +411,24 @@ TEST(DocumentoRico, AlturaMinimaDaLinhaIdaEVoltaPeloRtf) {
     EXPECT_EQ(DocumentoRico::alturaMinimaDaLinha(e, 0), 400);
     EXPECT_EQ(DocumentoRico::alturaMinimaDaLinha(e, 1), 0);
 }
+
+// The innermost bookmark at each position; of two as deep, the one that starts first, and of two that start together
+// the one made first, whatever their names.
+TEST(DocumentoRicoTest, MarcadorMaisInternoEmCadaPosicao) {
+    DocumentoRico d;
+    QTextCursor c(d.corpo());
+    c.insertText(QStringLiteral("0123456789abcdefgh"));
+    ASSERT_TRUE(d.insereMarcadorEm(QStringLiteral("R1"), 0, 5, QString()));
+    ASSERT_TRUE(d.insereMarcadorEm(QStringLiteral("R2"), 5, 10, QString()));
+    ASSERT_TRUE(d.insereMarcadorEm(QStringLiteral("B"), 3, 5, QStringLiteral("R1")));
+    ASSERT_TRUE(d.insereMarcadorEm(QStringLiteral("A"), 1, 3, QStringLiteral("R1")));
+    ASSERT_TRUE(d.insereMarcadorEm(QStringLiteral("E"), 7, 7, QStringLiteral("R2")));
+    ASSERT_TRUE(d.insereMarcadorEm(QStringLiteral("Z"), 12, 14, QString()));
+    ASSERT_TRUE(d.insereMarcadorEm(QStringLiteral("Y"), 12, 14, QString()));
+    const struct {
+        int posicao;
+        const char* marcador;
+    } casos[] = {{0, "R1"}, {1, "A"},   {2, "A"}, {3, "A"},  {4, "B"},  {5, "B"},  {6, "R2"}, {7, "E"},
+                 {8, "R2"}, {10, "R2"}, {11, ""}, {12, "Z"}, {13, "Z"}, {14, "Z"}, {15, ""}};
+    for (const auto& k : casos) EXPECT_EQ(d.marcadorEm(k.posicao), QString::fromUtf8(k.marcador)) << k.posicao;
+}

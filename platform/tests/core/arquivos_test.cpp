@@ -63,8 +63,13 @@ TEST(Arquivos, LocalizacaoSemDistinguirCaixa) {
         {"PLANILHAS/exemplos/CASAS.QV3", "Planilhas/Exemplos/Casas.Qv3"},
         {"planilhas\\Exemplos\\casas.qv3", "Planilhas/Exemplos/Casas.Qv3"},
         {"planilhas/exemplos/", "Planilhas/Exemplos/"},
+        {"Planilhas/Exemplos/CASAS.QV3", "Planilhas/Exemplos/Casas.Qv3"},
+        {"planilhas/./exemplos/casas.qv3", "Planilhas/./Exemplos/Casas.Qv3"},
         // Nothing matches: the name as given, for a file about to be created.
         {"planilhas/Novo.Qv3", "planilhas/Novo.Qv3"},
+        {"Planilhas/Exemplos/Novo.Qv3", "Planilhas/Exemplos/Novo.Qv3"},
+        {"planilhas/Nenhuma/../Exemplos/casas.qv3", "planilhas/Nenhuma/../Exemplos/casas.qv3"},
+        {"Planilhas/Exemplos/Casas.Qv3/dentro", "Planilhas/Exemplos/Casas.Qv3/dentro"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(LocalizaArquivo(dir.path() + u'/' + QString::fromUtf8(c.pedido)),
@@ -72,6 +77,15 @@ TEST(Arquivos, LocalizacaoSemDistinguirCaixa) {
             << c.pedido;
     EXPECT_TRUE(ArquivoExiste(dir.filePath(QStringLiteral("PLANILHAS/EXEMPLOS/casas.qv3"))));
     EXPECT_FALSE(ArquivoExiste(dir.filePath(QStringLiteral("PLANILHAS/EXEMPLOS/casa.qv3"))));
+
+    // Two spellings of one name: one of them, the same one on every call.
+    grava(dir.filePath(QStringLiteral("Planilhas/Exemplos/CASAS.QV3")), "y");
+    const QString achado = LocalizaArquivo(dir.filePath(QStringLiteral("Planilhas/Exemplos/casas.qv3")));
+    EXPECT_TRUE(achado == dir.filePath(QStringLiteral("Planilhas/Exemplos/Casas.Qv3")) ||
+                achado == dir.filePath(QStringLiteral("Planilhas/Exemplos/CASAS.QV3")))
+        << achado.toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(LocalizaArquivo(dir.filePath(QStringLiteral("Planilhas/Exemplos/casas.qv3"))), achado);
 }
 
 TEST(Arquivos, PastaTemporariaPrivadaEUnica) {

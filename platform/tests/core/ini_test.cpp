@@ -199,6 +199,48 @@ TEST_F(Ini, ValorIgualAoDoArquivoNaoRegravaOArquivo) {
     }
 }
 
+// What one object reads after each of its writes is what a fresh reading of the file gives, for the texts that the
+// file cannot keep as they were written too: spaces at the ends of a value, a line break, "=" in a key, "]" in a
+// section's name, a key read as a section or a comment, a character outside Windows-1252, a file read as UTF-8.
+TEST_F(Ini, LeituraDepoisDeCadaGravacaoEAdoArquivo) {
+    const struct {
+        const char* nome;
+        const char* secao;
+        const char* chave;
+        const char* valor;
+    } casos[] = {
+        {"um valor novo", "S", "k", "1"},
+        {"o mesmo valor", "S", "K", "1"},
+        {"espaços nas pontas", "S", "k", "  dois  "},
+        {"quebra de linha", "S", "m", "a\r\n[T]\nb=c"},
+        {"igual na chave", "S", "a=b", "v"},
+        {"chave que abre uma seção", "S", "[U", "v"},
+        {"chave de comentário", "S", ";c", "v"},
+        {"chave vazia", "S", " ", "v"},
+        {"colchete na seção", "A]B", "k", "v"},
+        {"fora do Windows-1252", "Seção", "Descrição", "\xC4\x85 \xF0\x9F\x98\x80"},
+        {"depois de tudo", "S", "k", "3"},
+    };
+    const auto confere = [this](const TIniFile& ini) {
+        const TMemIniFile arquivo(nome());
+        ASSERT_EQ(ini.ReadSections(), arquivo.ReadSections());
+        for (const QString& s : arquivo.ReadSections())
+            EXPECT_EQ(ini.ReadSectionValues(s), arquivo.ReadSectionValues(s)) << s.toStdString();
+    };
+    for (const bool utf8 : {false, true}) {
+        grava(nome(), utf8 ? QByteArray("\xEF\xBB\xBF[In\xC3\xAD"
+                                        "cio]\r\nx=\xC4\x85\r\n")
+                           : QByteArray());
+        TIniFile ini(nome());
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + (utf8 ? ", UTF-8" : ""));
+            ASSERT_TRUE(
+                ini.WriteString(QString::fromUtf8(c.secao), QString::fromUtf8(c.chave), QString::fromUtf8(c.valor)));
+            confere(ini);
+        }
+    }
+}
+
 TEST_F(Ini, NomeDoArquivoSemDistinguirCaixa) {
     grava(dir.filePath(QStringLiteral("Bdados.Ini")), "[Diretorios]\r\nDados=/x/\r\n");
     TIniFile ini(dir.filePath(QStringLiteral("BDADOS.INI")));
@@ -225,6 +267,15 @@ TEST_F(Ini, FalhaAoGravarDeixaOArquivoAnteriorIntacto) {
     EXPECT_FALSE(gravou);
     EXPECT_EQ(conteudo(nome()), antigo);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("OrvanVizi.cnf")});
+    // Written key by key, the value that did not reach the disk is not read back either.
+    TIniFile direto(nome());
+    ASSERT_EQ(direto.ReadString(QStringLiteral("S"), QStringLiteral("k"), QString()), QStringLiteral("antigo"));
+    setrlimit(RLIMIT_FSIZE, &limite);
+    const bool gravouDireto = direto.WriteString(QStringLiteral("S"), QStringLiteral("k"), QString(4000, u'y'));
+    setrlimit(RLIMIT_FSIZE, &antes);
+    EXPECT_FALSE(gravouDireto);
+    EXPECT_EQ(conteudo(nome()), antigo);
+    EXPECT_EQ(direto.ReadString(QStringLiteral("S"), QStringLiteral("k"), QString()), QStringLiteral("antigo"));
     // A folder that does not exist cannot take the file either.
     TIniFile semPasta(dir.filePath(QStringLiteral("nao/existe.ini")));
     EXPECT_FALSE(semPasta.WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")));
